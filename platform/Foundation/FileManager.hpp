@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Foundation/Data.hpp"
+
+#include <filesystem>
+
+namespace platform {
+
+/// Files and the host's own folders. Any thread. Failures are thrown as `NSError`.
+class PLATFORM_EXPORT FileManager {
+public:
+    FileManager() = delete;
+
+    // The host's folders lie under the XDG base folders, by its bundle identifier. Asking does not create them.
+    static std::filesystem::path documentsDirectory();
+    static std::filesystem::path applicationSupportDirectory();
+    static std::filesystem::path cachesDirectory();
+    static std::filesystem::path preferencesDirectory();
+
+    /// Whether a file or a folder is there. It does not throw.
+    static bool fileExists(const std::filesystem::path& path);
+
+    /// With any folders missing above it. What it creates, only the user may enter.
+    static void createDirectory(const std::filesystem::path& path);
+
+    static Data read(const std::filesystem::path& path);
+
+    /// Writes a temporary file, syncs it and renames it, so a failure leaves the old contents whole.
+    /// Only the user may read the file.
+    static void writeAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
+};
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#include "sdk/internal/InitProvider/RuntimeClasses.hpp"
+
+namespace vosket {
+
+void registerRuntimeClasses() {}
+
+} // namespace vosket
