@@ -2,10 +2,15 @@
 
 #include "platform/Foundation/Value.hpp"
 
+#include <filesystem>
+
 namespace platform {
 
 /// Reads the XML or the binary form. Nothing when it is malformed or nested too deeply.
 PLATFORM_EXPORT std::optional<Value> parsePropertyList(std::span<const std::byte> bytes);
+
+/// Nothing unless the file can be read and is a property list with a dictionary at the top.
+PLATFORM_EXPORT std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::path& path);
 
 /// Writes the XML form. Nothing when the value holds a null or text that is not UTF-8.
 PLATFORM_EXPORT std::optional<Data> writePropertyList(const Value& value);

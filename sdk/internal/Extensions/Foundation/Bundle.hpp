@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Foundation/NSBundle.hpp"
+#include "sdk/internal/Namespace.hpp"
+
+namespace vosket {
+
+/// Nothing unless the bundle has the resource and it is a property list with a dictionary at the top.
+std::optional<Dictionary> v_infoDictionary(const NSBundle& bundle, std::optional<std::string_view> name,
+                                           std::optional<std::string_view> type);
+
+} // namespace vosket

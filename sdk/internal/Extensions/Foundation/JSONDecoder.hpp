@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Foundation/JSONDecoder.hpp"
+#include "sdk/internal/Namespace.hpp"
+
+namespace vosket {
+
+inline JSONDecoder jsonDecoderWithKeyDecoding(JSONDecoder::KeyDecodingStrategy strategy) {
+    return {.keyDecodingStrategy = strategy};
+}
+
+} // namespace vosket
