@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Runtime/Export.hpp"
+
+#include <atomic>
+#include <mutex>
+
+namespace platform {
+
+/// A lock that serves its waiters in no particular order. A thread that locks it twice stops the process.
+class PLATFORM_EXPORT UnfairLock {
+public:
+    void lock();
+    void unlock();
+
+private:
+    std::mutex mutex_;
+    std::atomic<const void*> holder_ = nullptr;
+};
+
+} // namespace platform
