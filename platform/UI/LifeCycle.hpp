@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/UI/HostDelegates.hpp"
+
+namespace platform {
+
+/// Takes the application and its scene through their states, as the backend reports what the desktop does.
+/// A step that does not apply in the current state does nothing. Main thread only.
+class LifeCycle {
+public:
+    explicit LifeCycle(HostDelegates delegates);
+
+    /// Launches the application, connects the scene with the links, and brings it to the foreground.
+    void launch(const std::vector<URL>& links);
+
+    void activate();
+    void deactivate();
+    /// Deactivates first when necessary.
+    void enterBackground();
+    void disconnect();
+
+    /// A link for the running host.
+    void open(const URL& link);
+};
+
+} // namespace platform

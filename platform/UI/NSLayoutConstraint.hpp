@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Runtime/NSObject.hpp"
+#include "platform/UI/Geometry.hpp"
+
+#include <vector>
+
+namespace platform {
+
+class UIView;
+
+using UILayoutPriority = float;
+inline constexpr UILayoutPriority UILayoutPriorityRequired = 1000;
+inline constexpr UILayoutPriority UILayoutPriorityDefaultHigh = 750;
+inline constexpr UILayoutPriority UILayoutPriorityDefaultLow = 250;
+
+/// first.attribute (≤, =, ≥) second.attribute × multiplier + constant. Made through a view's anchors.
+///
+/// While it is active, the nearest common ancestor of its views holds it; taking one of them out of that ancestor
+/// deactivates it. It holds its views weakly. Of required constraints that conflict, one is logged and ignored.
+/// Main thread only.
+class PLATFORM_EXPORT NSLayoutConstraint : public NSObject {
+public:
+    enum class Attribute { leading, trailing, centerX, top, bottom, centerY, width, height };
+    enum class Relation { lessThanOrEqual, equal, greaterThanOrEqual };
+
+    struct Item {
+        std::weak_ptr<UIView> view;
+        Attribute attribute = Attribute::width;
+    };
+
+    /// Without a second view, the first item is related to the constant alone.
+    NSLayoutConstraint(Item first, Relation relation, Item second, CGFloat multiplier, CGFloat constant);
+
+    static void activate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
+    static void deactivate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
+
+    const Item& first() const { return first_; }
+    const Item& second() const { return second_; }
+    Relation relation() const { return relation_; }
+    CGFloat multiplier() const { return multiplier_; }
+
+    CGFloat constant() const { return constant_; }
+    void setConstant(CGFloat constant);
+
+    UILayoutPriority priority() const { return priority_; }
+    void setPriority(UILayoutPriority priority);
+
+    bool isActive() const;
+    /// Between views without a common ancestor, it logs and stays inactive.
+    void setActive(bool active);
+
+    std::string description() const override;
+
+private:
+    Item first_;
+    Relation relation_;
+    Item second_;
+    CGFloat multiplier_;
+    CGFloat constant_;
+    UILayoutPriority priority_ = UILayoutPriorityRequired;
+};
+
+using NSLayoutConstraints = std::vector<std::shared_ptr<NSLayoutConstraint>>;
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/UI/UIViewController.hpp"
+
+namespace platform {
+
+struct UIAlertAction {
+    std::string title;
+    /// Runs when the alert has closed.
+    std::function<void()> handler;
+};
+
+/// A message in a box above a dimmed screen. Each of its actions closes it.
+class PLATFORM_EXPORT UIAlertController : public UIViewController {
+public:
+    UIAlertController(std::string title, std::string message);
+
+    const std::string& message() const;
+    const std::vector<UIAlertAction>& actions() const;
+    void addAction(UIAlertAction action);
+};
+
+} // namespace platform

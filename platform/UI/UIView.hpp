@@ -1,0 +1,163 @@
+#pragma once
+
+#include "platform/Runtime/FunctionRef.hpp"
+#include "platform/UI/Animation.hpp"
+#include "platform/UI/CALayer.hpp"
+#include "platform/UI/NSLayoutAnchor.hpp"
+#include "platform/UI/UIResponder.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class Canvas;
+class NSCoder;
+class UIGestureRecognizer;
+class UIViewController;
+class UIWindow;
+
+/// The extent of an intrinsic size about which a view has no opinion.
+inline constexpr CGFloat UIViewNoIntrinsicMetric = -1;
+
+/// A rectangle of the screen that draws, takes touches and owns its subviews. It needs no display.
+class PLATFORM_EXPORT UIView : public UIResponder {
+public:
+    explicit UIView(CGRect frame = {});
+    /// From a nib, which calls `awakeFromNib()` when all its views are made and connected.
+    explicit UIView(const NSCoder& coder);
+    ~UIView() override;
+
+    /// A class that a nib may name registers `.initializer<NSCoder>("initWithCoder:")`.
+    static Class& staticClass();
+
+    bool isFromNib() const;
+    virtual void awakeFromNib() {}
+
+    // Geometry. A frame that is not finite is logged and ignored.
+
+    CGRect frame() const;
+    void setFrame(CGRect frame);
+    CGRect bounds() const;
+    void setBoundsOrigin(CGPoint origin);
+    CGPoint center() const;
+    void setCenter(CGPoint center);
+
+    /// A null view stands for the window, or the top of a tree that has none.
+    CGPoint convertTo(CGPoint point, const UIView* view) const;
+    CGPoint convertFrom(CGPoint point, const UIView* view) const;
+    CGRect convertTo(CGRect rect, const UIView* view) const;
+
+    /// How far the superview's unsafe area reaches into this view. A window takes it from the screen.
+    virtual UIEdgeInsets safeAreaInsets() const;
+    CGRect safeAreaLayoutFrame() const;
+
+    // Appearance
+
+    CALayer& layer();
+    const CALayer& layer() const;
+    CGFloat alpha() const;
+    void setAlpha(CGFloat alpha);
+    bool isHidden() const;
+    virtual void setHidden(bool hidden);
+    std::optional<UIColor> backgroundColor() const;
+    void setBackgroundColor(std::optional<UIColor> color);
+    bool clipsToBounds() const;
+    void setClipsToBounds(bool clips);
+    bool isOpaque() const;
+    void setOpaque(bool opaque);
+
+    /// Without one of its own, the superview's.
+    UIColor tintColor() const;
+    void setTintColor(std::optional<UIColor> color);
+
+    const std::string& accessibilityIdentifier() const;
+    void setAccessibilityIdentifier(std::string identifier);
+
+    /// Draws the view's own content, above its fill and below its subviews, into the bounds it appears to have.
+    virtual void draw(Canvas& canvas, const CGRect& bounds) const;
+    void setNeedsDisplay();
+
+    // Hierarchy
+
+    std::shared_ptr<UIView> superview() const;
+    /// From back to front.
+    const std::vector<std::shared_ptr<UIView>>& subviews() const;
+    /// A window answers itself.
+    std::shared_ptr<UIWindow> window() const;
+    virtual void addSubview(std::shared_ptr<UIView> view);
+    void bringSubviewToFront(const UIView& view);
+    void removeFromSuperview();
+    bool isDescendantOf(const UIView& view) const;
+
+    /// Calls the handler now and whenever a subview has come or gone, for as long as the token lives.
+    [[nodiscard]] std::shared_ptr<void> observeSubviews(std::function<void()> handler);
+
+    // Layout
+
+    NSLayoutXAxisAnchor leadingAnchor();
+    NSLayoutXAxisAnchor trailingAnchor();
+    NSLayoutXAxisAnchor centerXAnchor();
+    NSLayoutYAxisAnchor topAnchor();
+    NSLayoutYAxisAnchor bottomAnchor();
+    NSLayoutYAxisAnchor centerYAnchor();
+    NSLayoutDimension widthAnchor();
+    NSLayoutDimension heightAnchor();
+
+    /// While true, as at first, the view keeps the frame it is given; while false, constraints decide it.
+    bool translatesAutoresizingMaskIntoConstraints() const;
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+
+    /// The active constraints that this view holds.
+    const NSLayoutConstraints& constraints() const;
+    /// Deactivates the constraint if this view holds it.
+    void removeConstraint(NSLayoutConstraint& constraint);
+
+    /// Layout resists a smaller size at priority 750, and a larger one at 250.
+    virtual CGSize intrinsicContentSize() const;
+    void invalidateIntrinsicContentSize();
+
+    void setNeedsLayout();
+    /// Solves the constraints that changed in this view's tree, and lays out the views that need it.
+    void layoutIfNeeded();
+    /// Called when the view's size or subviews have changed, after its constraints were solved. An override places
+    /// the subviews that keep their frames.
+    virtual void layoutSubviews() {}
+
+    // Animation. Frames, alpha and corner radii take their new values at once, and appear to get there over time.
+    // A completion runs later, on the main queue; that of a replaced animation runs before its successor's.
+
+    static void animate(UIViewAnimation animation, FunctionRef<void()> changes, AnimationCompletion completion = {});
+    static void animateKeyframes(UIViewAnimation animation, FunctionRef<void()> keyframes,
+                                 AnimationCompletion completion = {});
+    /// Inside `animateKeyframes`; the times are fractions of its duration.
+    static void addKeyframe(double relativeStartTime, double relativeDuration, FunctionRef<void()> changes);
+    /// Whether anything is still on its way, so that another frame must be drawn.
+    static bool isAnyAnimationRunning();
+
+    /// What is on the screen at this moment.
+    CGRect presentationFrame() const;
+    CGFloat presentationAlpha() const;
+
+    // Input
+
+    bool isUserInteractionEnabled() const;
+    void setUserInteractionEnabled(bool enabled);
+
+    /// The deepest view that takes a touch at the point, which is in this view's coordinates. A view that is hidden,
+    /// has an alpha below 0.01 or has interaction switched off takes nothing, nor do its subviews.
+    virtual std::shared_ptr<UIView> hitTest(CGPoint point, const UIEvent* event);
+
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const;
+    void addGestureRecognizer(std::shared_ptr<UIGestureRecognizer> recognizer);
+
+    /// The controller whose view this is, or else the superview.
+    std::shared_ptr<UIResponder> nextResponder() const override;
+
+private:
+    friend class UIViewController;
+
+    std::weak_ptr<UIViewController> controller_;
+};
+
+} // namespace platform
