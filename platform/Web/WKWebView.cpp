@@ -1,0 +1,130 @@
+#include "platform/Web/WKWebView.hpp"
+
+#include "platform/Runtime/Diagnostics.hpp"
+#include "platform/UI/UITapGestureRecognizer.hpp"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<UITapGestureRecognizer> tapRecognizer(int numberOfTaps) {
+    auto recognizer = make<UITapGestureRecognizer>();
+    recognizer->setNumberOfTapsRequired(numberOfTaps);
+    return recognizer;
+}
+
+} // namespace
+
+WKWebView::WKWebView(CGRect frame, WKWebViewConfiguration configuration)
+    : NativeView(frame),
+      configuration_(std::move(configuration)), scrollView_{
+                                                    .gestureRecognizers = {tapRecognizer(1), tapRecognizer(2)}} {}
+
+WKWebView::~WKWebView() {
+    std::erase(configuration_.userContentController->webViews_, this);
+}
+
+void WKWebView::init() {
+    NativeView::init();
+    page_ = WebEngine::current().makePage(configuration_, *this);
+    setContent(page_->content());
+    configuration_.userContentController->webViews_.push_back(this);
+    applyUserContent();
+}
+
+void WKWebView::setNavigationDelegate(std::weak_ptr<WKNavigationDelegate> delegate) {
+    navigationDelegate_ = std::move(delegate);
+}
+
+void WKWebView::setUIDelegate(std::weak_ptr<WKUIDelegate> delegate) {
+    uiDelegate_ = std::move(delegate);
+}
+
+void WKWebView::setInspectable(bool inspectable) {
+    isInspectable_ = inspectable;
+    applySettings();
+}
+
+void WKWebView::setAllowsBackForwardNavigationGestures(bool allows) {
+    allowsBackForwardNavigationGestures_ = allows;
+    applySettings();
+}
+
+void WKWebView::load(const URLRequest& request) {
+    applySettings();
+    page_->load(request);
+}
+
+void WKWebView::stopLoading() {
+    page_->stopLoading();
+}
+
+void WKWebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion completionHandler) {
+    page_->evaluate(script, std::move(completionHandler));
+}
+
+void WKWebView::applySettings() {
+    page_->apply({.isInspectable = isInspectable_,
+                  .isOpaque = isOpaque(),
+                  .isScrollEnabled = scrollView_.isScrollEnabled,
+                  .isZoomEnabled = scrollView_.minimumZoomScale < scrollView_.maximumZoomScale,
+                  .allowsBackForwardNavigationGestures = allowsBackForwardNavigationGestures_});
+}
+
+void WKWebView::applyUserContent() {
+    const WKUserContentController& controller = *configuration_.userContentController;
+    page_->setUserContent(controller.userScripts(), controller.scriptMessageHandlerNames());
+}
+
+void WKWebView::tellDelegate(FunctionRef<void(WKNavigationDelegate&)> call) {
+    const auto self = strong(this);
+    if (const auto delegate = navigationDelegate(); self && delegate) {
+        call(*delegate);
+    }
+}
+
+void WKWebView::pageDidPost(const WKScriptMessage& message) {
+    if (const auto self = strong(this)) {
+        configuration_.userContentController->deliver(message);
+    }
+}
+
+void WKWebView::pageDidReceive(const URLResponse& response,
+                               const WKNavigationDelegate::DecisionHandler& decisionHandler) {
+    if (navigationDelegate_.expired()) {
+        decisionHandler(WKNavigationResponsePolicy::allow);
+        return;
+    }
+    tellDelegate([&](auto& delegate) { delegate.webViewDecidePolicy(*this, response, decisionHandler); });
+}
+
+void WKWebView::pageDidRequestWindow(const URLRequest& request) {
+    const auto self = strong(this);
+    const auto delegate = uiDelegate();
+    if (const auto window = self && delegate ? delegate->webViewCreateWebView(*this, request) : nullptr) {
+        window->load(request);
+    }
+}
+
+void WKWebView::pageDidFinishLoading() {
+    tellDelegate([&](auto& delegate) { delegate.webViewDidFinish(*this); });
+}
+
+void WKWebView::pageDidFailLoading(const NSError& error, bool wasCommitted) {
+    if (error.code() != static_cast<int>(WKErrorCode::loadCancelled)) {
+        NSLog("A web page failed to load: " + error.localizedDescription());
+    }
+    tellDelegate([&](auto& delegate) {
+        if (wasCommitted) {
+            delegate.webViewDidFail(*this, error);
+        } else {
+            delegate.webViewDidFailProvisionalNavigation(*this, error);
+        }
+    });
+}
+
+void WKWebView::pageProcessDidTerminate() {
+    NSLog("The process of a web page ended unexpectedly");
+    tellDelegate([&](auto& delegate) { delegate.webViewWebContentProcessDidTerminate(*this); });
+}
+
+} // namespace platform

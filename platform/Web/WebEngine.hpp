@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/UI/NativeView.hpp"
+#include "platform/Web/URLRequest.hpp"
+#include "platform/Web/WKError.hpp"
+#include "platform/Web/WKNavigationDelegate.hpp"
+#include "platform/Web/WKWebViewConfiguration.hpp"
+
+namespace platform {
+
+/// The engine's side of one web view.
+class PLATFORM_EXPORT WebPage {
+public:
+    /// The web view's side. Any of these calls may destroy the page.
+    class Client {
+    public:
+        virtual ~Client() = default;
+
+        virtual void pageDidPost(const WKScriptMessage& message) = 0;
+        virtual void pageDidReceive(const URLResponse& response,
+                                    const WKNavigationDelegate::DecisionHandler& decisionHandler) = 0;
+        virtual void pageDidRequestWindow(const URLRequest& request) = 0;
+        virtual void pageDidFinishLoading() = 0;
+        virtual void pageDidFailLoading(const NSError& error, bool wasCommitted) = 0;
+        virtual void pageProcessDidTerminate() = 0;
+    };
+
+    /// What can change in the life of a web view.
+    struct Settings {
+        bool isInspectable = false;
+        bool isOpaque = true;
+        bool isScrollEnabled = true;
+        bool isZoomEnabled = true;
+        bool allowsBackForwardNavigationGestures = false;
+    };
+
+    virtual ~WebPage() = default;
+
+    /// What the web view shows; null when there is nothing to draw.
+    virtual std::shared_ptr<NativeContent> content() = 0;
+
+    virtual void apply(const Settings& settings) = 0;
+    /// Replaces all earlier scripts and names.
+    virtual void setUserContent(const std::vector<WKUserScript>& scripts,
+                                const std::vector<std::string>& handlerNames) = 0;
+
+    virtual void load(const URLRequest& request) = 0;
+    virtual void stopLoading() = 0;
+
+    /// The completion may be empty. Otherwise it runs once, later, even when the page is gone by then.
+    virtual void evaluate(const std::string& script, JavaScriptCompletion completion) = 0;
+};
+
+/// All that web views ask of a web engine. Main thread only.
+class PLATFORM_EXPORT WebEngine {
+public:
+    virtual ~WebEngine() = default;
+
+    /// Until one is installed, an engine in which every load and every evaluation fails.
+    static WebEngine& current();
+    /// Call it once, before the first web view is made.
+    static void install(std::unique_ptr<WebEngine> engine);
+
+    /// The client outlives the page.
+    virtual std::unique_ptr<WebPage> makePage(const WKWebViewConfiguration& configuration, WebPage::Client& client) = 0;
+
+    /// The completion is not empty, and runs later.
+    virtual void setCookie(WKWebsiteDataStore& store, const HTTPCookie& cookie, std::function<void()> completion) = 0;
+};
+
+} // namespace platform
