@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(GLib REQUIRED IMPORTED_TARGET gio-2.0 gio-unix-2.0)
 pkg_check_modules(Plist REQUIRED IMPORTED_TARGET libplist-2.0)
-pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
 pkg_check_modules(Pixbuf REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 pkg_check_modules(Soup REQUIRED IMPORTED_TARGET libsoup-3.0)
 pkg_check_modules(Gtk REQUIRED IMPORTED_TARGET gtk4)

@@ -71,6 +71,9 @@ struct PLATFORM_EXPORT CGRect {
     bool operator==(const CGRect&) const = default;
 };
 
+/// The shortest text that reads back as the number, whatever the locale.
+PLATFORM_EXPORT std::string NSStringFromCGFloat(CGFloat number);
+
 /// "{x, y}", whatever the locale.
 PLATFORM_EXPORT std::string NSStringFromCGPoint(CGPoint point);
 

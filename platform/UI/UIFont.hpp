@@ -24,6 +24,8 @@ public:
     /// The family and the style as the text engine names them, such as "Sora, Ultra-Bold".
     const std::string& face() const { return face_; }
 
+    UIFont withSize(CGFloat size) const;
+
     bool operator==(const UIFont&) const = default;
 
 private:
