@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/Dispatch/Clock.hpp"
+#include "platform/Runtime/detail/GLibOwners.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <vector>
@@ -46,9 +48,8 @@ public:
     std::optional<int> waitForExit(platform::TimeInterval deadline = 30);
 
 private:
-    std::filesystem::path outputFile() const { return folder_.path() / "output"; }
-
-    TemporaryFolder folder_;
+    /// A file without a name. Unlike a pipe, it never makes the child wait for its reader.
+    platform::Owned<std::FILE, std::fclose> output_;
     pid_t id_ = 0;
     std::optional<int> status_;
     std::size_t matchedUpTo_ = 0;

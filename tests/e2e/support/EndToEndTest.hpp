@@ -28,6 +28,7 @@ protected:
 private:
     void keepEvidence();
 
+    /// The newest first, which is the order in which they are ended.
     std::list<ChildProcess> processes_;
 };
 

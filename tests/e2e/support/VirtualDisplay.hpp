@@ -1,9 +1,7 @@
 #pragma once
 
 #include "tests/e2e/support/ChildProcess.hpp"
-#include "tests/e2e/support/Screenshot.hpp"
-
-#include <memory>
+#include "tests/e2e/support/XConnection.hpp"
 
 namespace support {
 
@@ -15,7 +13,6 @@ namespace support {
 class VirtualDisplay {
 public:
     VirtualDisplay();
-    ~VirtualDisplay();
 
     /// For a test that uses GTK in its own process: call it before `gtk_init`. The display lasts as long as the
     /// process does, because GTK cannot outlive it.
@@ -25,8 +22,9 @@ public:
 
     /// Waits until a window is shown, and gives it the keyboard focus.
     void waitForWindow();
-    std::string windowTitle();
-    platform::CGSize windowSize();
+    bool hasWindow() const;
+    std::string windowTitle() const;
+    platform::CGSize windowSize() const;
     void resizeWindow(platform::CGSize size);
     /// As a switch to another application and back does.
     void setWindowFocused(bool focused);
@@ -48,17 +46,15 @@ public:
 
     // What is shown
 
-    Screenshot screenshot();
+    Screenshot screenshot() const;
 
     /// Waits until the pixel has the colour.
     [[nodiscard]] testing::AssertionResult shows(platform::UIColor color, platform::CGPoint point,
                                                  platform::TimeInterval deadline = 30);
 
 private:
-    class Connection;
-
     ChildProcess server_;
-    std::unique_ptr<Connection> connection_;
+    XConnection connection_;
 };
 
 } // namespace support

@@ -1,0 +1,107 @@
+#include "tests/e2e/support/ChildProcess.hpp"
+
+#include "tests/support/Waiting.hpp"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace support {
+namespace {
+
+using platform::Owned;
+
+constexpr platform::TimeInterval timeToEnd = 10;
+
+Owned<char*, g_strfreev> environmentWith(const Environment& additions) {
+    Owned<char*, g_strfreev> variables(g_get_environ());
+    for (const auto& [name, value] : additions) {
+        variables.reset(g_environ_setenv(variables.release(), name.c_str(), value.c_str(), TRUE));
+    }
+    return variables;
+}
+
+void endWithParent(void* /*data*/) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+} // namespace
+
+ChildProcess::ChildProcess(const Command& command, const Environment& environment) : output_(std::tmpfile()) {
+    std::vector<const char*> arguments;
+    for (const std::string& argument : command) {
+        arguments.push_back(argument.c_str());
+    }
+    arguments.push_back(nullptr);
+
+    if (!output_) {
+        throw std::system_error(errno, std::generic_category(), "tmpfile");
+    }
+    const int output = fileno(output_.get());
+    const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
+    platform::ErrorSlot error;
+    if (!g_spawn_async_with_fds(nullptr, const_cast<char**>(arguments.data()), environmentWith(environment).get(),
+                                flags, endWithParent, nullptr, &id_, -1, output, output, error.out())) {
+        throw std::runtime_error(error->message);
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    sendSignal(SIGTERM);
+    if (!waitForExit(timeToEnd)) {
+        sendSignal(SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+}
+
+std::string ChildProcess::output() const {
+    return contentsOf("/proc/self/fd/" + std::to_string(fileno(output_.get())));
+}
+
+testing::AssertionResult ChildProcess::prints(std::string_view text, platform::TimeInterval deadline) {
+    std::size_t position = std::string::npos;
+    bool hadEnded = false;
+    const auto isDecided = [&] {
+        hadEnded = !isRunning();
+        position = output().find(text, matchedUpTo_);
+        return position != std::string::npos || hadEnded;
+    };
+    if (waitUntil(isDecided, deadline) && position != std::string::npos) {
+        matchedUpTo_ = position + text.size();
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "The program " << (hadEnded ? "ended without printing" : "did not print")
+                                       << " \"" << text << "\". Since the last match it printed:\n"
+                                       << output().substr(matchedUpTo_);
+}
+
+std::optional<std::string> ChildProcess::lineAfter(std::string_view text, platform::TimeInterval deadline) {
+    if (!prints(text, deadline)) {
+        return std::nullopt;
+    }
+    const std::size_t start = matchedUpTo_;
+    if (!prints("\n", deadline)) {
+        return std::nullopt;
+    }
+    return output().substr(start, matchedUpTo_ - 1 - start);
+}
+
+bool ChildProcess::isRunning() {
+    if (int status = 0; !status_ && waitpid(id_, &status, WNOHANG) == id_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return !status_;
+}
+
+void ChildProcess::sendSignal(int signal) {
+    if (isRunning()) {
+        kill(id_, signal);
+    }
+}
+
+std::optional<int> ChildProcess::waitForExit(platform::TimeInterval deadline) {
+    return waitUntil([this] { return !isRunning(); }, deadline) ? status_ : std::nullopt;
+}
+
+} // namespace support
