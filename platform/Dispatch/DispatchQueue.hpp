@@ -44,8 +44,9 @@ public:
     /// An exception that leaves the task is logged.
     void async(Task task, DispatchFlags flags = DispatchFlags::none) const;
 
-    /// Waits for its turn and answers what the block returns or throws. It allocates nothing.
-    /// Never call it from work that it would have to wait for.
+    /// Waits for its turn and answers what the block returns or throws. It allocates only when it has to wait.
+    /// Never call it from work that it would have to wait for. The main queue's block runs on the main thread, and at
+    /// once when that is the caller.
     template <class Block>
     std::invoke_result_t<Block&> sync(Block&& block, DispatchFlags flags = DispatchFlags::none) const {
         using Result = std::invoke_result_t<Block&>;
@@ -64,7 +65,7 @@ public:
     bool operator==(const DispatchQueue&) const = default;
 
 private:
-    class State;
+    class PLATFORM_HIDDEN State;
     explicit DispatchQueue(std::shared_ptr<State> state);
     void runSync(FunctionRef<void()> block, DispatchFlags flags) const;
 

@@ -43,7 +43,7 @@ public:
     void setName(std::string name);
 
 private:
-    class State;
+    class PLATFORM_HIDDEN State;
     std::shared_ptr<State> state_;
 };
 

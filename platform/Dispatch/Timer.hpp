@@ -15,7 +15,7 @@ public:
     Timer(TimeInterval delay, std::function<void()> action);
 
 private:
-    struct Entry;
+    struct PLATFORM_HIDDEN Entry;
     std::shared_ptr<Entry> entry_;
 };
 
