@@ -41,7 +41,7 @@ public:
                                 std::string_view table = "Localizable") const;
 
 private:
-    struct Contents;
+    struct PLATFORM_HIDDEN Contents;
     std::shared_ptr<Contents> contents_;
 };
 

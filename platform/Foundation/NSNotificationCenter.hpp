@@ -11,6 +11,7 @@ namespace platform {
 
 /// Hands notifications to their observers, in the order in which those were added. Any thread.
 /// No lock is held while an observer runs, so it may post, and add, remove or destroy observers.
+/// An exception that leaves an observer is logged.
 class PLATFORM_EXPORT NSNotificationCenter : public NSObject {
 public:
     using Handler = std::function<void(const Notification&)>;
@@ -36,7 +37,7 @@ public:
     void post(const Notification& notification);
 
 private:
-    struct Observers;
+    struct PLATFORM_HIDDEN Observers;
     std::unique_ptr<Observers> observers_;
 };
 

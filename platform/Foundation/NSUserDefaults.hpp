@@ -22,6 +22,7 @@ public:
     bool boolForKey(std::string_view key) const;
 
     /// The null value removes the key. The change is saved soon, and at the latest when the process exits.
+    /// A value that a property list cannot carry is logged and ignored.
     void set(Value value, std::string key);
 
     /// The registered values and those set.
@@ -31,7 +32,7 @@ public:
     bool synchronize();
 
 private:
-    class Suite;
+    class PLATFORM_HIDDEN Suite;
     std::shared_ptr<Suite> suite_;
 };
 
