@@ -39,7 +39,8 @@ std::string DateFormatter::string(Date date) const {
     const auto fields = localFields(date);
     std::string text;
     for (std::string_view rest = dateFormat_; !rest.empty();) {
-        const auto field = std::ranges::find_if(fields, [&](const Field& each) { return rest.starts_with(each.pattern); });
+        const auto field =
+            std::ranges::find_if(fields, [&](const Field& each) { return rest.starts_with(each.pattern); });
         if (field != fields.end()) {
             appendPadded(text, *field);
             rest.remove_prefix(field->pattern.size());

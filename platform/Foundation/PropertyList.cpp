@@ -158,8 +158,12 @@ OwnedNode nodeFor(const Value& value, int depth) {
             [](bool flag) { return OwnedNode(plist_new_bool(flag)); },
             [](std::int64_t number) { return OwnedNode(plist_new_uint(number)); },
             [](double number) { return OwnedNode(plist_new_real(number)); },
-            [](const std::string& text) { return OwnedNode(isPlainText(text) ? plist_new_string(text.c_str()) : nullptr); },
-            [](const Data& bytes) { return OwnedNode(plist_new_data(bytes.empty() ? "" : asText(bytes).data(), bytes.size())); },
+            [](const std::string& text) {
+                return OwnedNode(isPlainText(text) ? plist_new_string(text.c_str()) : nullptr);
+            },
+            [](const Data& bytes) {
+                return OwnedNode(plist_new_data(bytes.empty() ? "" : asText(bytes).data(), bytes.size()));
+            },
             [](Date date) { return dateNode(date); },
             [&](const Array& array) { return mayNest ? arrayNode(array, depth) : nullptr; },
             [&](const Dictionary& dictionary) { return mayNest ? dictionaryNode(dictionary, depth) : nullptr; },

@@ -12,8 +12,8 @@ PLATFORM_EXPORT std::optional<Value> parsePropertyList(std::span<const std::byte
 /// Nothing unless the file can be read and is a property list with a dictionary at the top.
 PLATFORM_EXPORT std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::path& path);
 
-/// Writes the XML form, whose dates are whole seconds. Nothing when the value is nested too deeply, or holds a null, text
-/// that is not UTF-8 or has U+0000 in it, or a date more than 68 years from 2001.
+/// Writes the XML form, whose dates are whole seconds. Nothing when the value is nested too deeply, or holds a null,
+/// text that is not UTF-8 or has U+0000 in it, or a date more than 68 years from 2001.
 PLATFORM_EXPORT std::optional<Data> writePropertyList(const Value& value);
 
 } // namespace platform

@@ -35,23 +35,22 @@ std::string describeItems(char open, const Container& items, char close, Describ
 }
 
 std::string describe(const Value& value) {
-    return std::visit(
-        Overloaded{
-            [](std::nullptr_t) -> std::string { return "null"; },
-            [](bool flag) -> std::string { return flag ? "true" : "false"; },
-            [](std::int64_t number) { return std::to_string(number); },
-            [](double number) { return describeNumber(number); },
-            [](const std::string& text) { return describeText(text); },
-            [](const Data& bytes) { return '<' + std::to_string(bytes.size()) + " bytes>"; },
-            [](Date date) { return DateFormatter("yyyy-MM-dd HH:mm:ss").string(date); },
-            [](const Array& array) { return describeItems('[', array, ']', describe); },
-            [](const Dictionary& dictionary) {
-                return describeItems('{', dictionary, '}', [](const auto& entry) {
-                    return describeText(entry.first) + ": " + describe(entry.second);
-                });
-            },
-        },
-        value.storage());
+    return std::visit(Overloaded{
+                          [](std::nullptr_t) -> std::string { return "null"; },
+                          [](bool flag) -> std::string { return flag ? "true" : "false"; },
+                          [](std::int64_t number) { return std::to_string(number); },
+                          [](double number) { return describeNumber(number); },
+                          [](const std::string& text) { return describeText(text); },
+                          [](const Data& bytes) { return '<' + std::to_string(bytes.size()) + " bytes>"; },
+                          [](Date date) { return DateFormatter("yyyy-MM-dd HH:mm:ss").string(date); },
+                          [](const Array& array) { return describeItems('[', array, ']', describe); },
+                          [](const Dictionary& dictionary) {
+                              return describeItems('{', dictionary, '}', [](const auto& entry) {
+                                  return describeText(entry.first) + ": " + describe(entry.second);
+                              });
+                          },
+                      },
+                      value.storage());
 }
 
 } // namespace
