@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/Runtime/OptionSet.hpp"
 #include "sdk/internal/Utilities/DataProtector/AnyLock.hpp"
 #include "sdk/internal/Utilities/DataProtector/VPThreadMutexLock.hpp"
 #include "sdk/internal/Utilities/DataProtector/VReadWriteLock.hpp"
 #include "sdk/internal/Utilities/DataProtector/VUnfairLock.hpp"
+#include "sdk/internal/Utilities/DataProtector/WardTraits.hpp"
 
 #include <functional>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -18,15 +17,16 @@ namespace vosket {
 template <class Ward>
 class ForwardedOperations;
 
-template <class Ward>
-requires(!requires(Ward & ward) { std::ranges::begin(ward); } && !OptionSet<Ward>) class ForwardedOperations<Ward> {
-};
+template <PlainWard Ward>
+class ForwardedOperations<Ward> {};
 
 /// A value, the ward, and the lock that guards it. Any thread may use it.
 ///
 /// Every operation is one hold of the lock, so a check and the act that follows it belong in one `v_write` block.
 /// A block never uses the box that it runs under. A ward that is a pointer shares its object with every copy:
 /// touch the object's members only inside a block, or through `member` and `setMember`.
+///
+/// "ProtectorCoding.hpp" codes a box, and "ProtectorRanges.hpp" makes ranges of boxes.
 template <class Ward>
 class VDataProtector : public ForwardedOperations<Ward> {
 public:
@@ -51,7 +51,7 @@ public:
     /// Calls the block with `const Ward&`, beside other readers, and answers a copy of what it returns.
     template <class Block>
     auto v_read(Block&& block) const {
-        return lock_.hold(LockSide::read, [&] { return std::invoke(block, ward_); });
+        return readOn(LockSide::read, block);
     }
 
     /// Calls the block with `Ward&`, alone. What it changed before it threw stays changed.
@@ -62,7 +62,7 @@ public:
 
     /// A copy of the ward. Unlike `v_read`, it excludes other readers.
     Ward access() const {
-        return lock_.hold(LockSide::criticalSection, [&] { return ward_; });
+        return readOn(LockSide::criticalSection, std::identity());
     }
 
     /// The old ward is destroyed after the lock is released.
@@ -77,7 +77,7 @@ public:
     /// A copy of one field of the ward, or of the object that the ward points to: `box.member(&State::flag)`.
     template <class Field, class Record>
     Field member(Field Record::*field) const {
-        return lock_.hold(LockSide::criticalSection, [&] { return std::invoke(field, ward_); });
+        return readOn(LockSide::criticalSection, field);
     }
 
     /// The field's old value is destroyed after the lock is released.
@@ -87,29 +87,26 @@ public:
     }
 
     /// Mixes the ward into the running hash value `hasher`.
-    void hash(std::size_t& hasher) const requires std::is_default_constructible_v<std::hash<Ward>> {
+    void hash(std::size_t& hasher) const requires Hashable<Ward> {
         constexpr std::size_t multiplier = 1'000'003;
-        hasher = hasher * multiplier + readExclusively(std::hash<Ward>());
+        hasher = hasher * multiplier + readOn(LockSide::write, std::hash<Ward>());
     }
 
-    std::size_t hashValue() const requires std::is_default_constructible_v<std::hash<Ward>> {
+    std::size_t hashValue() const requires Hashable<Ward> {
         std::size_t hasher = 0;
         hash(hasher);
         return hasher;
     }
 
-    std::string description() const requires requires(const Ward& ward) { ward.description(); }
-    {
+    std::string description() const requires Describable<Ward> {
         return v_read([](const Ward& ward) { return ward.description(); });
     }
 
-    std::string debugDescription() const requires requires(const Ward& ward) { ward.debugDescription(); }
-    {
+    std::string debugDescription() const requires DebugDescribable<Ward> {
         return v_read([](const Ward& ward) { return ward.debugDescription(); });
     }
 
-    auto customMirror() const requires requires(const Ward& ward) { ward.customMirror(); }
-    {
+    auto customMirror() const requires Reflectable<Ward> {
         return v_read([](const Ward& ward) { return ward.customMirror(); });
     }
 
@@ -134,13 +131,12 @@ public:
     }
 
 private:
-    template <class>
+    template <class, class>
     friend class OperationsBase;
 
-    /// Takes the write side for a block that leaves the ward as it is.
     template <class Block>
-    auto readExclusively(Block&& block) const {
-        return lock_.hold(LockSide::write, [&] { return block(ward_); });
+    auto readOn(LockSide side, Block&& block) const {
+        return lock_.hold(side, [&] { return std::invoke(block, ward_); });
     }
 
     /// Never holds both locks, so a box may be compared with itself.
