@@ -83,7 +83,9 @@ TEST(MutableOperations, Reorder) {
 TEST(MutableOperations, NoElementIsLostWhenTheCallersFunctionThrows) {
     const Texts words{"d", "c", "b", "a"};
     int calls = 0;
-    const auto failsAtLast = [&](const auto&...) { return ++calls % 3 == 0 ? throw std::range_error("") : calls % 3 == 1; };
+    const auto failsAtLast = [&](const auto&...) {
+        return ++calls % 3 == 0 ? throw std::range_error("") : calls % 3 == 1;
+    };
     VDataProtector box(words);
     EXPECT_THROW(box.sort(failsAtLast), std::range_error);
     EXPECT_THROW(box.removeAllWhere(failsAtLast), std::range_error);
@@ -148,9 +150,7 @@ TEST(ChangingOperations, NoneIsLostAmongThreads) {
             box.removeLast();
         }
     };
-    {
-        const std::array threads{std::jthread(work), std::jthread(work), std::jthread(work)};
-    }
+    { const std::array threads{std::jthread(work), std::jthread(work), std::jthread(work)}; }
     EXPECT_EQ(box.access(), Ints{1500});
 }
 

@@ -51,7 +51,7 @@ TEST(DataProtector, EachOperationIsOneHoldOnItsSide) {
 TEST(DataProtector, ComparesLikeItsWardEvenWithItself) {
     const VDataProtector one(1);
     const auto two = VDataProtector<int>::wardWithUnfairLock(2);
-    const auto relations = [](const auto& a, const auto& b) { return std::tuple(a == b, a < b, a <= b, a > b, a >= b); };
+    const auto relations = [](const auto& a, const auto& b) { return std::tuple(a == b, a<b, a <= b, a> b, a >= b); };
     EXPECT_EQ(relations(one, two), relations(1, 2));
     EXPECT_EQ(relations(two, one), relations(2, 1));
     EXPECT_EQ(relations(two, two), relations(2, 2));
@@ -99,9 +99,7 @@ TEST(DataProtector, NoWriteIsLostAndNoReaderSeesHalfOfOne) {
             ASSERT_EQ(seen.name, std::to_string(seen.number));
         }
     };
-    {
-        const std::array threads{std::jthread(work), std::jthread(work), std::jthread(work)};
-    }
+    { const std::array threads{std::jthread(work), std::jthread(work), std::jthread(work)}; }
     EXPECT_EQ(box.member(&Record::number), 3000);
 }
 

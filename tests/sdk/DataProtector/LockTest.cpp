@@ -106,14 +106,16 @@ TEST(LockDeathTest, EnteringAnExclusiveLockAgainStops) {
 TEST(CriticalSection, HoldsAStandardMutexOnlyWhileTheBlockRuns) {
     std::mutex mutex;
     const auto isFree = [&] {
-        return std::async(std::launch::async, [&] { return std::unique_lock(mutex, std::try_to_lock).owns_lock(); }).get();
+        return std::async(std::launch::async, [&] { return std::unique_lock(mutex, std::try_to_lock).owns_lock(); })
+            .get();
     };
     EXPECT_FALSE(v_withCriticalSection(mutex, isFree));
     EXPECT_THROW(v_withCriticalSection(mutex, [] { throw std::range_error("block"); }), std::range_error);
     EXPECT_TRUE(isFree());
 
     std::recursive_mutex recursive;
-    EXPECT_EQ(v_withCriticalSection(recursive, [&] { return v_withCriticalSection(recursive, [] { return 1; }) + 1; }), 2);
+    EXPECT_EQ(v_withCriticalSection(recursive, [&] { return v_withCriticalSection(recursive, [] { return 1; }) + 1; }),
+              2);
 }
 
 } // namespace

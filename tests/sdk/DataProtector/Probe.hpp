@@ -23,7 +23,8 @@ struct RecordingLock {
     std::vector<LockSide> holds;
 };
 
-/// A box for one operation. When it goes, it checks that the operation was one hold on the given side, and what it left.
+/// A box for one operation. When it goes, it checks that the operation was one hold on the given side, and what it
+/// left.
 template <class Ward>
 class Probe {
 public:

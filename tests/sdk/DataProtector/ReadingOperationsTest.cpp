@@ -244,9 +244,8 @@ TEST(CollectionOperations, MovesWithALimit) {
         Position start, offset, limit;
         std::optional<Position> reached;
     };
-    const std::vector<Case> cases{{1, 2, 3, 3},     {1, 3, 3, none}, {1, 99, 5, none}, {3, -2, 1, 1},
-                                  {3, -3, 1, none}, {2, 1, 2, none}, {2, -1, 2, none}, {2, 0, 2, 2},
-                                  {3, 2, 1, 5},     {1, -1, 3, 0}};
+    const std::vector<Case> cases{{1, 2, 3, 3},    {1, 3, 3, none},  {1, 99, 5, none}, {3, -2, 1, 1}, {3, -3, 1, none},
+                                  {2, 1, 2, none}, {2, -1, 2, none}, {2, 0, 2, 2},     {3, 2, 1, 5},  {1, -1, 3, 0}};
     for (const auto& [start, offset, limit, reached] : cases) {
         SCOPED_TRACE(testing::Message() << start << " by " << offset << " up to " << limit);
         EXPECT_EQ(reads(digits)->index(start, offset, limit), reached);

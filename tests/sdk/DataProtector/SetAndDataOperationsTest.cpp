@@ -73,9 +73,9 @@ TYPED_TEST(EverySet, Algebra) {
 TYPED_TEST(EverySet, Relations) {
     const TypeParam set = this->of(1, 2);
     const auto relationsTo = [&](const TypeParam& other) {
-        return std::string() + (reads(set)->isSubset(other) ? "⊆" : "") + (reads(set)->isStrictSubset(other) ? "⊂" : "") +
-               (reads(set)->isSuperset(other) ? "⊇" : "") + (reads(set)->isStrictSuperset(other) ? "⊃" : "") +
-               (reads(set)->isDisjoint(other) ? "∅" : "");
+        return std::string() + (reads(set)->isSubset(other) ? "⊆" : "") +
+               (reads(set)->isStrictSubset(other) ? "⊂" : "") + (reads(set)->isSuperset(other) ? "⊇" : "") +
+               (reads(set)->isStrictSuperset(other) ? "⊃" : "") + (reads(set)->isDisjoint(other) ? "∅" : "");
     };
     EXPECT_EQ(relationsTo(this->of(1, 2)), "⊆⊇");
     EXPECT_EQ(relationsTo(this->of(1, 2, 3)), "⊆⊂");

@@ -61,9 +61,7 @@ public:
     }
 
     /// A copy of the ward. Unlike `v_read`, it excludes other readers.
-    Ward access() const {
-        return readOn(LockSide::criticalSection, std::identity());
-    }
+    Ward access() const { return readOn(LockSide::criticalSection, std::identity()); }
 
     /// The old ward is destroyed after the lock is released.
     void overwrite(Ward ward) {

@@ -65,8 +65,9 @@ public:
 
     template <class Transform>
     std::vector<Transformed<Transform>> map(Transform&& transform) const {
-        return reduceInto(std::vector<Transformed<Transform>>(),
-                          [&](auto& values, const auto& element) { values.push_back(std::invoke(transform, element)); });
+        return reduceInto(std::vector<Transformed<Transform>>(), [&](auto& values, const auto& element) {
+            values.push_back(std::invoke(transform, element));
+        });
     }
 
     /// The values of the optionals that the transform answers.
@@ -239,9 +240,8 @@ public:
 
     Slice suffix(Position maximumLength) const {
         requireNotNegative(maximumLength);
-        return readAsCollection([&](const auto& all) {
-            return elements::slice(all, PartialRangeFrom{startOfLast(maximumLength, all)});
-        });
+        return readAsCollection(
+            [&](const auto& all) { return elements::slice(all, PartialRangeFrom{startOfLast(maximumLength, all)}); });
     }
 
     Slice dropLast(Position count = 1) const {

@@ -69,8 +69,7 @@ concept FixedExtent = Ward::extent != std::dynamic_extent;
 /// A view, such as a span, that can be made to show less.
 template <class Ward>
 concept NarrowableView = Collection<Ward> && std::ranges::view<Ward> && std::ranges::borrowed_range<Ward> &&
-    std::constructible_from<Ward, std::ranges::iterator_t<Ward>, std::ranges::iterator_t<Ward>> &&
-    !FixedExtent<Ward>;
+    std::constructible_from<Ward, std::ranges::iterator_t<Ward>, std::ranges::iterator_t<Ward>> && !FixedExtent<Ward>;
 
 /// A part of it is of its own type, so it can give up elements at its ends.
 template <class Ward>
@@ -97,7 +96,8 @@ template <class Elements>
 concept SequenceArgument = std::ranges::input_range<Elements> && !std::same_as<std::decay_t<Elements>, const char*>;
 
 template <class Elements, class Element>
-concept SequenceOf = SequenceArgument<Elements> && std::convertible_to<std::ranges::range_reference_t<Elements>, Element>;
+concept SequenceOf =
+    SequenceArgument<Elements> && std::convertible_to<std::ranges::range_reference_t<Elements>, Element>;
 
 /// A copy of some elements of a ward, with positions of its own from zero.
 template <class Ward>
