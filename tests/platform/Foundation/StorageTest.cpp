@@ -1,0 +1,94 @@
+#include "platform/Foundation/FileManager.hpp"
+#include "platform/Foundation/NSError.hpp"
+#include "platform/Foundation/NSUserDefaults.hpp"
+#include "platform/Foundation/PropertyList.hpp"
+#include "tests/support/Waiting.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fileOfSuite(const std::string& name) {
+    return FileManager::preferencesDirectory() / (name + ".plist");
+}
+
+TEST(FileManager, TheHostsFoldersStayInsideTheCurrentBaseFolders) {
+    setenv("XDG_CACHE_HOME", "/base", 1);
+    EXPECT_EQ(FileManager::cachesDirectory().lexically_normal().parent_path(), "/base");
+    setenv("XDG_CACHE_HOME", "relative", 1);
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(FileManager::cachesDirectory().lexically_normal().parent_path(), "/home/someone/.cache");
+}
+
+TEST(FileManager, WritesWhatOnlyTheUserCanReadAndThrowsOnFailure) {
+    const fs::path file = FileManager::documentsDirectory() / "file";
+    const Data bytes{std::byte{0}, std::byte{0xFF}};
+    EXPECT_THROW(FileManager::read(file), NSError);
+    EXPECT_THROW(FileManager::writeAtomically(file, bytes), NSError);
+
+    FileManager::createDirectory(file.parent_path());
+    FileManager::writeAtomically(file, bytes);
+    EXPECT_EQ(FileManager::read(file), bytes);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(file.parent_path().parent_path()).permissions(), fs::perms::owner_all);
+    EXPECT_THROW(FileManager::createDirectory(file / "below"), NSError);
+
+    FileManager::writeAtomically(file, {});
+    EXPECT_EQ(FileManager::read(file), Data());
+}
+
+TEST(NSUserDefaults, SavesWhatWasSetAndNothingElse) {
+    NSUserDefaults defaults("suite");
+    defaults.registerDefaults({{"flag", true}, {"count", 1}});
+    defaults.set(2, "count");
+    defaults.set(false, "flag");
+    EXPECT_FALSE(NSUserDefaults("suite").boolForKey("flag"));
+    defaults.set(nullptr, "flag");
+    defaults.set(Array{1, nullptr}, "unwritable");
+    EXPECT_EQ(defaults.dictionaryRepresentation(), (Dictionary{{"flag", true}, {"count", 2}}));
+
+    const Dictionary saved{{"count", 2}};
+    EXPECT_TRUE(support::waitUntil([&] { return dictionaryWithContentsOfFile(fileOfSuite("suite")) == saved; }));
+    EXPECT_TRUE(defaults.synchronize());
+    fs::copy_file(fileOfSuite("suite"), fileOfSuite("restarted"));
+    EXPECT_EQ(NSUserDefaults("restarted").dictionaryRepresentation(), saved);
+}
+
+TEST(NSUserDefaults, ADamagedFileReadsAsEmptyAndAFailedWriteLeavesTheOldOne) {
+    FileManager::createDirectory(FileManager::preferencesDirectory());
+    FileManager::writeAtomically(fileOfSuite("suite"), dataFromText("<plist><dict><key>a"));
+    NSUserDefaults defaults("suite");
+    EXPECT_TRUE(defaults.dictionaryRepresentation().empty());
+    defaults.set("old", "key");
+    ASSERT_TRUE(defaults.synchronize());
+
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit small{.rlim_cur = 100'000, .rlim_max = original.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    defaults.set(std::string(200'000, 'x'), "key");
+    const bool saved = defaults.synchronize();
+    setrlimit(RLIMIT_FSIZE, &original);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(dictionaryWithContentsOfFile(fileOfSuite("suite")), (Dictionary{{"key", "old"}}));
+}
+
+TEST(NSUserDefaultsDeathTest, AChangeJustBeforeExitIsSaved) {
+    const auto setAndExit = [] {
+        NSUserDefaults("suite").set(true, "flag");
+        std::exit(0);
+    };
+    EXPECT_EXIT(setAndExit(), testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(NSUserDefaults("suite").boolForKey("flag"));
+}
+
+} // namespace
+} // namespace platform
