@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -21,6 +23,8 @@ public:
 
 private:
     std::filesystem::path path_;
+    /// A forked child that exits leaves the folder to its parent.
+    pid_t owner_ = getpid();
 };
 
 /// Empty when the file cannot be read.
