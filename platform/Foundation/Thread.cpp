@@ -1,5 +1,7 @@
 #include "platform/Foundation/Thread.hpp"
 
+#include "platform/Dispatch/detail/WorkerPool.hpp"
+
 #include <pthread.h>
 
 #include <array>
@@ -9,7 +11,7 @@ namespace platform {
 
 std::string Thread::currentName() {
     std::array<char, 16> name{};
-    if (pthread_getname_np(pthread_self(), name.data(), name.size()) != 0) {
+    if (WorkerPool::isWorkerThread() || pthread_getname_np(pthread_self(), name.data(), name.size()) != 0) {
         return {};
     }
     // A thread that nobody has named inherits the name of the process.

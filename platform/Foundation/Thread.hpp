@@ -11,7 +11,7 @@ class PLATFORM_EXPORT Thread {
 public:
     Thread() = delete;
 
-    /// Empty when the thread was given no name of its own.
+    /// Empty when the thread was given no name of its own, or is only lent to a queue.
     static std::string currentName();
 
     /// An address that no other running thread has.

@@ -34,6 +34,10 @@ WorkerPool& WorkerPool::shared() {
     return *pool;
 }
 
+bool WorkerPool::isWorkerThread() {
+    return isWorker;
+}
+
 void WorkerPool::submit(Task job) {
     std::unique_lock hold(mutex_);
     if (hasExited_ && !isWorker) {

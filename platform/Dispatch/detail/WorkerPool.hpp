@@ -21,6 +21,8 @@ public:
 
     static WorkerPool& shared();
 
+    static bool isWorkerThread();
+
     /// The job must not throw.
     void submit(Task job);
 

@@ -33,6 +33,8 @@ private:
         using Plain = std::remove_cvref_t<T>;
         if constexpr (std::invocable<T>) {
             return describe(value());
+        } else if constexpr (std::same_as<Plain, const char*> || std::same_as<Plain, char*>) {
+            return copyText(value);
         } else if constexpr (std::constructible_from<std::optional<std::string>, T>) {
             return std::optional<std::string>(std::forward<T>(value));
         } else if constexpr (std::same_as<Plain, bool>) {
