@@ -75,7 +75,11 @@ struct MobileSDKConstants {
 
     // These have headers of their own, with the web content.
     struct JavaScripts;
+    struct Schemas;
+    struct ShareMessages;
     struct ShareUrls;
+    struct WebEvents;
+    struct WebRequest;
 };
 
 } // namespace vosket

@@ -1,7 +1,11 @@
 #include "sdk/internal/InitProvider/RuntimeClasses.hpp"
 
+#include "sdk/internal/Systems/WebContent/UI/VContentView.hpp"
+
 namespace vosket {
 
-void registerRuntimeClasses() {}
+void registerRuntimeClasses() {
+    VContentView::staticClass();
+}
 
 } // namespace vosket

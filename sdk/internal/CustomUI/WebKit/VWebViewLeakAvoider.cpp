@@ -1,0 +1,18 @@
+#include "sdk/internal/CustomUI/WebKit/VWebViewLeakAvoider.hpp"
+
+#include "sdk/internal/MobileSDKLogger.hpp"
+
+namespace vosket {
+
+VWebViewLeakAvoider::~VWebViewLeakAvoider() {
+    logDeallocation(*this, DeallocationLine::plain);
+}
+
+void VWebViewLeakAvoider::userContentControllerDidReceive(WKUserContentController& controller,
+                                                          const WKScriptMessage& message) {
+    if (const auto delegate = delegate_.lock()) {
+        delegate->userContentControllerDidReceive(controller, message);
+    }
+}
+
+} // namespace vosket

@@ -1,0 +1,141 @@
+#include "sdk/internal/Systems/WebContent/Controls/VWebController.hpp"
+
+#include "sdk/internal/CustomUI/WebKit/VWebView.hpp"
+#include "sdk/internal/Extensions/Foundation/Dictionary.hpp"
+#include "sdk/internal/Extensions/Foundation/URL.hpp"
+#include "sdk/internal/Extensions/WebKit/ExtensionsWKWebView.hpp"
+#include "sdk/internal/MobileSDKLogger.hpp"
+#include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
+#include "sdk/internal/WebConstants/JavaScripts.hpp"
+#include "sdk/internal/WebConstants/WebEvents.hpp"
+#include "sdk/internal/WebConstants/WebRequest.hpp"
+#include "sdk/public/Offering/VosketOfferingRequest.hpp"
+#include "sdk/public/Transaction/VosketTransactionRequest.hpp"
+
+namespace vosket {
+namespace {
+
+using HandlerAction = MobileSDKConstants::JavaScripts::HandlerAction;
+using WebRequest = MobileSDKConstants::WebRequest;
+
+} // namespace
+
+VWebController::~VWebController() {
+    logDeallocation(*this, DeallocationLine::plain);
+}
+
+void VWebController::userContentControllerDidReceive(WKUserContentController&, const WKScriptMessage& message) {
+    if (message.name == HandlerAction::logging) {
+        v_logger().debug([&] { return message.body.description(); }, Tag::webconsole());
+    } else if (message.name == HandlerAction::events) {
+        receiveEvent(message.body);
+    }
+}
+
+void VWebController::receiveEvent(const Value& body) {
+    const Dictionary* dictionary = body.asDictionary();
+    const auto event = dictionary != nullptr ? MobileSDKConstants::WebEvents::event(*dictionary) : nullptr;
+    if (!event) {
+        return;
+    }
+    v_logger().info(
+        [&] {
+            return "Event named: " + std::string(vosket::description(event->name())) +
+                   ", with payload: " + Value(event->payload()).description();
+        },
+        Tag::network());
+    if (const auto receiver = delegate()) {
+        receiver->webControllerDidReceiveEvent(*this, *event);
+    }
+}
+
+void VWebController::webViewDecidePolicy(WKWebView& webView, const URLResponse& response,
+                                         const DecisionHandler& decisionHandler) {
+    v_logger().verbose(Tag::network());
+    if (!response.url || !response.http) {
+        decisionHandler(WKNavigationResponsePolicy::cancel);
+        return;
+    }
+    v_logger().verbose([&] { return "Allow navigationResponse for " + response.description(); }, Tag::network());
+    v_apply(webView, response.http->headerFields, *response.url);
+    decisionHandler(WKNavigationResponsePolicy::allow);
+}
+
+void VWebController::webViewDidFinish(WKWebView&) {
+    v_logger().verbose(Tag::network());
+    if (const auto receiver = delegateForLoadReport()) {
+        receiver->webControllerDidFinishLoading(*this, receiver->identifier());
+    }
+}
+
+void VWebController::webViewDidFail(WKWebView&, const NSError& error) {
+    v_logger().verbose(Tag::network());
+    if (const auto receiver = delegateForLoadReport()) {
+        receiver->webControllerDidFailLoading(*this, receiver->identifier(), error);
+    }
+}
+
+std::shared_ptr<VWebControllerDelegate> VWebController::delegateForLoadReport() const {
+    auto receiver = delegate();
+    if (!receiver) {
+        v_logger().error("Failed to locate a delegate object", Tag::network());
+    }
+    return receiver;
+}
+
+std::shared_ptr<WKWebView> VWebController::webViewCreateWebView(WKWebView&, const URLRequest&) {
+    v_logger().verbose(Tag::network());
+    return nullptr;
+}
+
+void VWebController::triggerSetZoomScale(VWebView& webView) {
+    webView.configuration().userContentController->addUserScript(
+        {.source = WebRequest::disableZoomScale(), .injectionTime = WKUserScriptInjectionTime::atDocumentEnd});
+}
+
+void VWebController::triggerLoadUserData(VWebView& webView, const std::string& contentHost) {
+    const auto savedData = VPersistenceController::readLocalStorage();
+    if (!savedData) {
+        return;
+    }
+    // The text becomes part of a script, where anything but JSON would run as code.
+    if (!v_toNSDictionary(*savedData)) {
+        v_logger().error("Unable to load user data, it is not a JSON object", Tag::persistence());
+        return;
+    }
+    webView.configuration().userContentController->addUserScript(
+        {.source = WebRequest::loadUserData(*savedData), .onlyForHost = contentHost});
+}
+
+void VWebController::triggerSaveUserData(VWebView& webView) {
+    webView.asyncEvaluation(WebRequest::commandStoreUserData());
+}
+
+void VWebController::triggerToggleState(VWebView& webView) {
+    v_logger().verbose(Tag::network());
+    webView.asyncEvaluation(WebRequest::commandToggleState());
+}
+
+void VWebController::triggerAddOffering(VWebView& webView, const VosketOfferingRequest& request,
+                                        JavaScriptCompletion completion) {
+    v_logger().verbose(Tag::network());
+    if (const auto json = request.encode()) {
+        webView.asyncEvaluation(WebRequest::commandAddOffering(*json), std::move(completion));
+    }
+}
+
+void VWebController::triggerTransaction(VWebView& webView, const VosketTransactionRequest& request) {
+    v_logger().verbose(Tag::network());
+    if (const auto json = request.encode()) {
+        webView.asyncEvaluation(WebRequest::commandTransaction(*json));
+    }
+}
+
+void VWebController::triggerParametersUpdate(VWebView& webView, const URL& url) {
+    v_logger().verbose(Tag::network());
+    if (const auto json = v_queryItemsAsJSONString(url)) {
+        webView.asyncEvaluation(WebRequest::commandUpdateParameters(*json));
+    }
+}
+
+} // namespace vosket

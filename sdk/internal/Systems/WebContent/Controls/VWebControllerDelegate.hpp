@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Foundation/NSError.hpp"
+#include "sdk/internal/Namespace.hpp"
+
+namespace vosket {
+
+class VMetadata;
+class VWebController;
+
+/// Hears what a web controller's page does. Called on the main thread.
+class VWebControllerDelegate {
+public:
+    virtual ~VWebControllerDelegate() = default;
+
+    /// Comes back in the reports of a load.
+    virtual std::string identifier() const = 0;
+
+    virtual void webControllerDidFinishLoading(VWebController& controller, const std::string& identifier) = 0;
+    virtual void webControllerDidFailLoading(VWebController& controller, const std::string& identifier,
+                                             const NSError& error) = 0;
+    virtual void webControllerDidReceiveEvent(VWebController& controller, const VMetadata& event) = 0;
+};
+
+} // namespace vosket

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "sdk/internal/Constants.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace vosket {
+
+/// The scripts that the SDK sends to the page. An argument is pasted in as it stands, so it must be JSON.
+struct MobileSDKConstants::WebRequest {
+    static std::string disableZoomScale();
+    static std::string loadUserData(std::string_view json);
+
+    static std::string commandToggleState();
+    static std::string commandStoreUserData();
+    static std::string commandAddOffering(std::string_view json);
+    static std::string commandTransaction(std::string_view json);
+    static std::string commandUpdateParameters(std::string_view json);
+    static std::string commandReadUIState();
+};
+
+} // namespace vosket

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/Web/WebEngine.hpp"
+
+namespace support {
+
+/// A page that runs nothing. It records what its web view asks, and the test plays the page's part.
+class ScriptedPage final : public platform::WebPage {
+public:
+    ScriptedPage(Client& client, std::vector<ScriptedPage*>& livingPages);
+    ~ScriptedPage() override;
+
+    // What the web view asked for
+
+    Settings settings;
+    std::vector<platform::WKUserScript> userScripts;
+    std::vector<std::string> handlerNames;
+    /// The URL of each load.
+    std::vector<std::string> loads;
+    int stops = 0;
+    /// The text of each evaluation.
+    std::vector<std::string> scripts;
+
+    // What the page does. Each reaches the web view before it returns.
+
+    void post(std::string handlerName, platform::Value body);
+    /// Posts `{name, payload}` to the SDK's handler of events.
+    void postEvent(std::string name, platform::Dictionary payload = {});
+
+    /// Answers the oldest evaluation that waits for an answer. The test fails when none does.
+    void answer(const std::optional<platform::Value>& result, const std::optional<platform::NSError>& error = {});
+
+    /// Nothing when the decision was put off.
+    std::optional<platform::WKNavigationResponsePolicy> respond(const platform::URLResponse& response);
+    void requestWindow(const platform::URL& url);
+    void finishLoading();
+    void failLoading(bool wasCommitted);
+
+private:
+    std::shared_ptr<platform::NativeContent> content() override { return nullptr; }
+    void apply(const Settings& newSettings) override { settings = newSettings; }
+    void setUserContent(const std::vector<platform::WKUserScript>& newScripts,
+                        const std::vector<std::string>& newNames) override;
+    void load(const platform::URLRequest& request) override { loads.push_back(request.url.absoluteString()); }
+    void stopLoading() override { ++stops; }
+    void evaluate(const std::string& script, platform::JavaScriptCompletion completion) override;
+
+    Client& client_;
+    std::vector<ScriptedPage*>& livingPages_;
+    std::vector<platform::JavaScriptCompletion> waiting_;
+};
+
+/// The web engine of the headless tests.
+class ScriptedWebEngine final : public platform::WebEngine {
+public:
+    /// Makes a new one the process's engine.
+    static ScriptedWebEngine& install();
+
+    /// The pages of the web views that exist now, oldest first.
+    const std::vector<ScriptedPage*>& pages() const { return pages_; }
+
+    /// The oldest of those. Throws when there is none.
+    ScriptedPage& page() const { return *pages_.at(0); }
+
+    /// All that were set, in any store.
+    std::vector<platform::HTTPCookie> cookies;
+
+private:
+    std::unique_ptr<platform::WebPage> makePage(const platform::WKWebViewConfiguration& configuration,
+                                                platform::WebPage::Client& client) override;
+    void setCookie(platform::WKWebsiteDataStore& store, const platform::HTTPCookie& cookie,
+                   std::function<void()> completion) override;
+
+    std::vector<ScriptedPage*> pages_;
+};
+
+} // namespace support
