@@ -3,6 +3,7 @@
 #include "platform/Foundation/NSBundle.hpp"
 #include "platform/Gtk/detail/GtkBackend.hpp"
 #include "platform/Gtk/detail/HostWindow.hpp"
+#include "platform/Gtk/detail/WebKitEngine.hpp"
 
 #include <cstdlib>
 #include <span>
@@ -51,6 +52,7 @@ int UIApplicationMain(int argc, char** argv, HostDelegates delegates) {
         return EXIT_FAILURE;
     }
     Backend::install(std::make_unique<GtkBackend>());
+    WebEngine::install(std::make_unique<WebKitEngine>());
 
     const OwnedObject<GtkApplication> application = makeApplication();
     const std::string title = displayName();

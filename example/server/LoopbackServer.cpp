@@ -1,0 +1,153 @@
+#include "example/server/LoopbackServer.hpp"
+
+#include "example/server/SelfSignedCertificate.hpp"
+
+#include <libsoup/soup.h>
+
+#include <algorithm>
+#include <functional>
+#include <future>
+#include <optional>
+#include <thread>
+
+namespace example {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& what, const GError* error) {
+    throw std::runtime_error(what + ": " + error->message);
+}
+
+fs::path existingFolder(const fs::path& folder) {
+    if (std::error_code error; !fs::is_directory(folder, error)) {
+        throw std::runtime_error("Cannot serve " + folder.string() + ": there is no such folder");
+    }
+    return fs::canonical(folder);
+}
+
+/// The file that a request's path names, if it is one and lies inside the folder once all links are followed.
+std::optional<fs::path> fileInside(const fs::path& folder, const fs::path& requested) {
+    std::error_code error;
+    fs::path path = folder / requested.relative_path();
+    if (fs::is_directory(path, error)) {
+        path /= "index.html";
+    }
+    path = fs::canonical(path, error);
+    const bool isInside = !error && std::ranges::mismatch(folder, path).in1 == folder.end();
+    return isInside && fs::is_regular_file(path, error) ? std::optional(path) : std::nullopt;
+}
+
+std::string contentTypeOf(const fs::path& file) {
+    const std::map<fs::path, std::string> types{
+        {".html", "text/html; charset=utf-8"},
+        {".css", "text/css; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".json", "application/json"},
+        {".svg", "image/svg+xml"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+    };
+    const auto type = types.find(file.extension());
+    return type != types.end() ? type->second : "application/octet-stream";
+}
+
+/// Answers the HTTP status.
+unsigned respond(const LoopbackServer::Options& options, SoupServerMessage* message, const char* path) {
+    const char* method = soup_server_message_get_method(message);
+    if (method != SOUP_METHOD_GET && method != SOUP_METHOD_HEAD) {
+        return SOUP_STATUS_METHOD_NOT_ALLOWED;
+    }
+    const auto file = fileInside(options.folder, path);
+    char* contents = nullptr;
+    gsize length = 0;
+    if (!file || !g_file_get_contents(file->c_str(), &contents, &length, nullptr)) {
+        return SOUP_STATUS_NOT_FOUND;
+    }
+    soup_server_message_set_response(message, contentTypeOf(*file).c_str(), SOUP_MEMORY_TAKE, contents, length);
+    SoupMessageHeaders* headers = soup_server_message_get_response_headers(message);
+    soup_message_headers_replace(headers, "Cache-Control", "no-cache");
+    for (const auto& [name, value] : options.headers) {
+        soup_message_headers_replace(headers, name.c_str(), value.c_str());
+    }
+    return SOUP_STATUS_OK;
+}
+
+void handleRequest(SoupServer*, SoupServerMessage* message, const char* path, GHashTable* /*query*/, void* options) {
+    const unsigned status = respond(*static_cast<const LoopbackServer::Options*>(options), message, path);
+    soup_server_message_set_status(message, status, nullptr);
+}
+
+/// Answers the port.
+std::uint16_t listen(SoupServer* server, const SelfSignedCertificate& identity, std::uint16_t port) {
+    g_autoptr(GError) error = nullptr;
+    const std::string pem = identity.certificate + identity.privateKey;
+    g_autoptr(GTlsCertificate) certificate = g_tls_certificate_new_from_pem(pem.c_str(), -1, &error);
+    if (certificate == nullptr) {
+        fail("Cannot serve HTTPS", error);
+    }
+    soup_server_set_tls_certificate(server, certificate);
+
+    g_autoptr(GSocketAddress) address = g_inet_socket_address_new_from_string("127.0.0.1", port);
+    if (!soup_server_listen(server, address, SOUP_SERVER_LISTEN_HTTPS, &error)) {
+        fail("Cannot listen on port " + std::to_string(port), error);
+    }
+    g_autoslist(GUri) addresses = soup_server_get_uris(server);
+    return static_cast<std::uint16_t>(g_uri_get_port(static_cast<GUri*>(addresses->data)));
+}
+
+} // namespace
+
+class LoopbackServer::Implementation {
+public:
+    explicit Implementation(Options options) : options_(std::move(options)) {
+        options_.folder = existingFolder(options_.folder);
+        std::promise<std::uint16_t> listening;
+        std::future<std::uint16_t> port = listening.get_future();
+        thread_ = std::jthread(std::bind_front(&Implementation::serve, this), std::move(listening));
+        port_ = port.get();
+    }
+
+    std::uint16_t port() const { return port_; }
+    const std::string& certificate() const { return identity_.certificate; }
+
+private:
+    void serve(const std::stop_token& stop, std::promise<std::uint16_t> listening) {
+        g_autoptr(GMainContext) context = g_main_context_new();
+        [[maybe_unused]] g_autoptr(GMainContextPusher) pusher = g_main_context_pusher_new(context);
+        g_autoptr(SoupServer) server = soup_server_new(nullptr, nullptr);
+        soup_server_add_handler(server, nullptr, handleRequest, &options_, nullptr);
+        try {
+            listening.set_value(listen(server, identity_, options_.port));
+        } catch (const std::runtime_error&) {
+            listening.set_exception(std::current_exception());
+            return;
+        }
+        const std::stop_callback wake(stop, [&] { g_main_context_wakeup(context); });
+        while (!stop.stop_requested()) {
+            g_main_context_iteration(context, TRUE);
+        }
+        soup_server_disconnect(server);
+    }
+
+    Options options_;
+    SelfSignedCertificate identity_ = SelfSignedCertificate::generate();
+    std::uint16_t port_ = 0;
+    std::jthread thread_;
+};
+
+LoopbackServer::LoopbackServer(Options options)
+    : implementation_(std::make_unique<Implementation>(std::move(options))) {}
+
+LoopbackServer::~LoopbackServer() = default;
+
+std::uint16_t LoopbackServer::port() const {
+    return implementation_->port();
+}
+
+const std::string& LoopbackServer::certificatePEM() const {
+    return implementation_->certificate();
+}
+
+} // namespace example

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace example {
+
+/// Serves the files of one folder over HTTPS on 127.0.0.1, from a thread of its own, for as long as it lives.
+/// No path and no symbolic link leads out of the folder. Its key is made at the start and stays in memory.
+class LoopbackServer {
+public:
+    struct Options {
+        std::filesystem::path folder;
+        /// Zero picks a free one.
+        std::uint16_t port = 0;
+        /// Sent with every file.
+        std::map<std::string, std::string> headers;
+    };
+
+    /// It is listening when this returns. Throws `std::runtime_error` when the folder is missing or the port is taken.
+    explicit LoopbackServer(Options options);
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+    ~LoopbackServer();
+
+    std::uint16_t port() const;
+
+    /// What a client must trust, for `platform::trustCertificate`.
+    const std::string& certificatePEM() const;
+
+private:
+    class Implementation;
+    std::unique_ptr<Implementation> implementation_;
+};
+
+} // namespace example

@@ -1,0 +1,195 @@
+#include "platform/Gtk/detail/WebKitPage.hpp"
+
+#include "platform/Foundation/JSON.hpp"
+#include "platform/Gtk/WidgetContent.hpp"
+#include "platform/Gtk/detail/AsyncCompletion.hpp"
+#include "platform/Gtk/detail/WebKitSettings.hpp"
+
+namespace platform {
+namespace {
+
+/// The engine lets characters stand, such as "|" or a lone "%", that a `URL` holds only as escapes.
+std::optional<URL> urlFrom(const char* text) {
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    if (auto url = URL::fromString(text)) {
+        return url;
+    }
+    const auto escaped = [&](const char* kept) {
+        return URL::fromString(takeString(g_uri_escape_string(text, kept, FALSE)));
+    };
+    const auto url = escaped(G_URI_RESERVED_CHARS_ALLOWED_IN_PATH "?#%");
+    return url ? url : escaped(G_URI_RESERVED_CHARS_ALLOWED_IN_PATH "?");
+}
+
+HTTPHeaderFields fieldsOf(SoupMessageHeaders* headers) {
+    HTTPHeaderFields fields;
+    SoupMessageHeadersIter iterator;
+    soup_message_headers_iter_init(&iterator, headers);
+    const char* name = nullptr;
+    const char* value = nullptr;
+    while (soup_message_headers_iter_next(&iterator, &name, &value)) {
+        fields.emplace_back(name, value);
+    }
+    return fields;
+}
+
+URLResponse converted(WebKitURIResponse* response) {
+    URLResponse result{.url = urlFrom(webkit_uri_response_get_uri(response))};
+    if (SoupMessageHeaders* headers = webkit_uri_response_get_http_headers(response)) {
+        result.http = {static_cast<int>(webkit_uri_response_get_status_code(response)), fieldsOf(headers)};
+    }
+    return result;
+}
+
+bool isCancellation(const GError& error) {
+    return g_error_matches(&error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+           g_error_matches(&error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
+}
+
+void finishEvaluation(GAsyncResult* result, const JavaScriptCompletion& completion) {
+    const auto fail = [&](const char* reason) {
+        completion(std::nullopt, makeWKError(WKErrorCode::evaluationFailed, reason));
+    };
+    const OwnedObject<GObject> view(g_async_result_get_source_object(result));
+    ErrorSlot error;
+    const OwnedObject<JSCValue> value(
+        webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view.get()), result, error.out()));
+    if (!value) {
+        fail(error ? error->message : "The script gave no answer");
+    } else if (jsc_value_is_undefined(value.get())) {
+        completion(std::nullopt, std::nullopt);
+    } else if (const auto parsed = parseJSON(takeString(jsc_value_to_json(value.get(), 0)))) {
+        completion(parsed, std::nullopt);
+    } else {
+        jsc_context_clear_exception(jsc_value_get_context(value.get()));
+        fail("The script's result cannot be carried as JSON");
+    }
+}
+
+void setPinchEnabled(GtkWidget* widget, bool enabled) {
+    const OwnedObject<GListModel> controllers(gtk_widget_observe_controllers(widget));
+    for (guint index = 0; index < g_list_model_get_n_items(controllers.get()); ++index) {
+        const OwnedObject<GObject> controller(g_list_model_get_object(controllers.get(), index));
+        if (GTK_IS_GESTURE_ZOOM(controller.get())) {
+            gtk_event_controller_set_propagation_phase(GTK_EVENT_CONTROLLER(controller.get()),
+                                                       enabled ? GTK_PHASE_BUBBLE : GTK_PHASE_NONE);
+        }
+    }
+}
+
+} // namespace
+
+WebKitPage::WebKitPage(const WKWebViewConfiguration& configuration, Client& client)
+    : client_(client), session_(WebKitSession::of(*configuration.websiteDataStore)),
+      userContent_([&client](const WKScriptMessage& message) { client.pageDidPost(message); }),
+      view_(retainObject(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                //
+                                                      "network-session", session_->networkSession(),       //
+                                                      "user-content-manager", userContent_.manager(),      //
+                                                      "settings", makeWebKitSettings(configuration).get(), //
+                                                      nullptr)))),
+      content_(makeWidgetContent(GTK_WIDGET(view_.get()))) {
+    connectSignals();
+}
+
+void WebKitPage::connectSignals() {
+    const auto on = [this](const char* signal, auto handler) {
+        connections_.emplace_back(view_.get(), signal, std::move(handler));
+    };
+    on("load-changed", [this](WebKitLoadEvent event) { loadChanged(event); });
+    // Answering that it is handled keeps the engine from loading an error page of its own.
+    on("load-failed", [this](WebKitLoadEvent, char* /*url*/, GError* error) -> gboolean {
+        loadFailed(*error);
+        return TRUE;
+    });
+    on("decide-policy", [this](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
+        if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+            return FALSE;
+        }
+        decideResponse(decision);
+        return TRUE;
+    });
+    on("create", [this](WebKitNavigationAction* action) -> GtkWidget* {
+        requestWindow(action);
+        return nullptr;
+    });
+    on("script-dialog", [](WebKitScriptDialog* dialog) -> gboolean {
+        if (webkit_script_dialog_get_dialog_type(dialog) == WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
+            webkit_script_dialog_confirm_set_confirmed(dialog, TRUE);
+        }
+        return TRUE;
+    });
+    on("web-process-terminated", [this](WebKitWebProcessTerminationReason) { client_.pageProcessDidTerminate(); });
+}
+
+void WebKitPage::apply(const Settings& settings) {
+    WebKitSettings* engineSettings = webkit_web_view_get_settings(view_.get());
+    webkit_settings_set_enable_developer_extras(engineSettings, settings.isInspectable);
+    webkit_settings_set_enable_back_forward_navigation_gestures(engineSettings,
+                                                                settings.allowsBackForwardNavigationGestures);
+    const GdkRGBA background = settings.isOpaque ? GdkRGBA{1, 1, 1, 1} : GdkRGBA{0, 0, 0, 0};
+    webkit_web_view_set_background_color(view_.get(), &background);
+    userContent_.setScrollEnabled(settings.isScrollEnabled);
+    setPinchEnabled(GTK_WIDGET(view_.get()), settings.isZoomEnabled);
+}
+
+void WebKitPage::setUserContent(const std::vector<WKUserScript>& scripts,
+                                const std::vector<std::string>& handlerNames) {
+    userContent_.setScripts(scripts, handlerNames);
+}
+
+void WebKitPage::load(const URLRequest& request) {
+    session_->adoptTrustedCertificates();
+    webkit_web_view_load_uri(view_.get(), request.url.absoluteString().c_str());
+}
+
+void WebKitPage::stopLoading() {
+    webkit_web_view_stop_loading(view_.get());
+}
+
+void WebKitPage::evaluate(const std::string& script, JavaScriptCompletion completion) {
+    const auto finish = [completion = std::move(completion)](GAsyncResult* result) {
+        if (completion) {
+            finishEvaluation(result, completion);
+        }
+    };
+    webkit_web_view_evaluate_javascript(view_.get(), script.data(), std::ssize(script), nullptr, nullptr, nullptr,
+                                        AsyncCompletion::callback, AsyncCompletion::data(finish));
+}
+
+void WebKitPage::loadChanged(WebKitLoadEvent event) {
+    if (event == WEBKIT_LOAD_STARTED) {
+        loadState_ = LoadState::provisional;
+    } else if (event == WEBKIT_LOAD_COMMITTED) {
+        loadState_ = LoadState::committed;
+    } else if (event == WEBKIT_LOAD_FINISHED && loadState_ == LoadState::committed) {
+        client_.pageDidFinishLoading();
+    }
+}
+
+void WebKitPage::loadFailed(const GError& error) {
+    const bool wasCommitted = std::exchange(loadState_, LoadState::failed) == LoadState::committed;
+    const auto code = isCancellation(error) ? WKErrorCode::loadCancelled : WKErrorCode::loadFailed;
+    client_.pageDidFailLoading(makeWKError(code, error.message), wasCommitted);
+}
+
+void WebKitPage::decideResponse(WebKitPolicyDecision* decision) {
+    const auto answer = [kept = std::shared_ptr(retainObject(decision))](WKNavigationResponsePolicy policy) {
+        if (policy == WKNavigationResponsePolicy::allow) {
+            webkit_policy_decision_use(kept.get());
+        } else {
+            webkit_policy_decision_ignore(kept.get());
+        }
+    };
+    client_.pageDidReceive(
+        converted(webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(decision))), answer);
+}
+
+void WebKitPage::requestWindow(WebKitNavigationAction* action) {
+    if (const auto url = urlFrom(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)))) {
+        client_.pageDidRequestWindow({*url});
+    }
+}
+
+} // namespace platform

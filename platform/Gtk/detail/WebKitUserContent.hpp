@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Gtk/detail/SignalConnection.hpp"
+#include "platform/Web/WKScriptMessageHandler.hpp"
+#include "platform/Web/WKUserScript.hpp"
+
+#include <webkit/webkit.h>
+
+namespace platform {
+
+/// All that is put into the documents of one web view, and the road on which the main frame's messages come back.
+///
+/// A handler that the engine registers in the page's world can be called by any frame, and does not learn by which.
+/// So the engine's handler lives in a private world. The main frame gets a `window.webkit.messageHandlers` of our own,
+/// which passes each message there in a DOM event; no foreign frame can send an event to the main frame.
+class WebKitUserContent {
+public:
+    explicit WebKitUserContent(std::function<void(const WKScriptMessage&)> receiver);
+
+    WebKitUserContentManager* manager() const { return manager_.get(); }
+
+    void setScripts(const std::vector<WKUserScript>& scripts, const std::vector<std::string>& handlerNames);
+    void setScrollEnabled(bool enabled);
+
+private:
+    /// In the page's world when `world` is null.
+    void add(const WKUserScript& script, const char* world = nullptr);
+
+    OwnedObject<WebKitUserContentManager> manager_;
+    SignalConnection messageReceived_;
+    bool isScrollEnabled_ = true;
+};
+
+} // namespace platform
