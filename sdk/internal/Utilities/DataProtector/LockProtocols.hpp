@@ -10,12 +10,14 @@
 
 namespace vosket {
 
+template <class Lock>
+concept HasCriticalSection = requires(Lock& lock, FunctionRef<void()> block) {
+    lock.v_withCriticalSection(block);
+};
+
 /// Runs a block alone. Locks that are not the SDK's own join through a free function.
 template <class Lock>
-concept VLockingProtocol = requires(Lock& lock, FunctionRef<void()> block) {
-    lock.v_withCriticalSection(block);
-}
-|| requires(Lock& lock, FunctionRef<void()> block) {
+concept VLockingProtocol = HasCriticalSection<Lock> || requires(Lock& lock, FunctionRef<void()> block) {
     v_withCriticalSection(lock, block);
 };
 
@@ -37,6 +39,6 @@ concept VReadWriteLockProtocol = requires(Lock& lock, FunctionRef<void()> block,
 
 /// What a box accepts as its lock.
 template <class Lock>
-concept ProtectorLock = VAtomicLockActionsProtocol<Lock> && VLockingProtocol<Lock>;
+concept ProtectorLock = VAtomicLockActionsProtocol<Lock> && HasCriticalSection<Lock>;
 
 } // namespace vosket
