@@ -2,6 +2,8 @@
 
 // All that the SDK offers to a host.
 
+#include "sdk/public/Extensions/UIViewController.hpp"
+#include "sdk/public/Extensions/UIWindow.hpp"
 #include "sdk/public/Offering/VosketOfferingRequest.hpp"
 #include "sdk/public/Offering/VosketOfferingResponse.hpp"
 #include "sdk/public/Theme/VButtonTheme.hpp"

@@ -29,7 +29,7 @@ inline constexpr std::array allAnchors{
 /// The case's name, as a theme file writes it.
 std::string_view description(VAnchor anchor);
 
-std::optional<VAnchor> anchorWithRawValue(std::int64_t rawValue);
+std::optional<VAnchor> anchorWithRawValue(std::int64_t number);
 std::optional<VAnchor> anchorWithStringValue(std::string_view name);
 
 } // namespace vosket

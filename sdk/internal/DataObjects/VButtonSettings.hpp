@@ -12,13 +12,13 @@ class VButtonSettings final : public NSObject, public VButtonTheme {
 public:
     struct Values {
         std::string titleText;
-        UIFont titleFont;
         std::string titleColor;
         std::string iconImage;
         std::string iconColor;
         std::shared_ptr<const VBorder> contentBorder;
         std::shared_ptr<const VShadow> contentShadow;
         std::shared_ptr<const VClipCorner> contentCorners;
+        UIFont titleFont;
     };
 
     explicit VButtonSettings(Values values) : values_(std::move(values)) {}

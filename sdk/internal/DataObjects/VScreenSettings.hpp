@@ -12,7 +12,6 @@ class VScreenSettings final : public NSObject, public VScreenTheme {
 public:
     struct Values {
         std::string titleText;
-        UIFont titleFont;
         std::string titleColor;
         std::string iconImage;
         std::string iconColor;
@@ -27,6 +26,7 @@ public:
         bool shouldSnapToSource = false;
         bool shouldSnapToAnchor = false;
         std::vector<VAnchor> supportedAnchors;
+        UIFont titleFont;
     };
 
     explicit VScreenSettings(Values values) : values_(std::move(values)) {}

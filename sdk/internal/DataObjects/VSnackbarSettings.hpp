@@ -12,11 +12,11 @@ class VSnackbarSettings final : public NSObject, public VSnackbarTheme {
 public:
     struct Values {
         std::string titleText;
-        UIFont titleFont;
         std::string titleColor;
-        std::string backgroundColor;
         std::string iconImage;
         std::string iconColor;
+        std::string backgroundColor;
+        UIFont titleFont;
     };
 
     explicit VSnackbarSettings(Values values) : values_(std::move(values)) {}

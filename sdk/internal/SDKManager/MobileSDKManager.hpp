@@ -26,6 +26,7 @@ public:
     /// The first call sets the SDK up, so nothing that the set-up runs may call it.
     static MobileSDKManager& shared();
 
+    static constexpr const char* runtimeName = "VosketMobileSDKManager";
     static Class& staticClass();
 
     /// For `shared()`. The manager's observers keep it alive for as long as the process runs.
@@ -130,6 +131,7 @@ private:
     void internalLoadSDKFallbackTheme();
     void internalLoadLocalSDKThemeSettings();
     void internalLoadLocalSDKUserTheme();
+    static void internalLoadRemoteSDKThemeSettings();
     void loadTheme(std::span<const std::byte> json);
     void setupNotificationObserver();
 
@@ -145,6 +147,9 @@ private:
     /// When the gates are closed, it also tells the host's buttons to hide.
     bool passGates(bool (ProtectedProperties::*areOpen)() const) const;
     void completeFirstDisplay();
+
+    /// Remembers, also for the next run of the host, whether the first display is to show the card.
+    void setConnectedUser(bool connected);
 
     void postFromInteractionQueue(NotificationName name, std::any object);
 

@@ -1,0 +1,44 @@
+#include "platform/Foundation/NSBundle.hpp"
+#include "platform/UI/UIApplication.hpp"
+#include "sdk/internal/Extensions/Foundation/NotificationCenter.hpp"
+#include "sdk/internal/SDKManager/MobileSDKManager.hpp"
+#include "sdk/internal/Systems/Presentation/Controller/VPresentationControllerProtocol.hpp"
+
+namespace vosket {
+
+void MobileSDKManager::setupNotificationObserver() {
+    const auto observe = [this](NotificationName name, void (MobileSDKManager::*handler)(const Notification&)) {
+        v_addObserver(*center_, std::move(name), NSOperationQueue::main(), std::bind_front(handler, strong(this)));
+    };
+    observe(willDismissContentNotification(), &MobileSDKManager::handleWillDismissContent);
+    observe(mobileSDKContentReadyNotification(), &MobileSDKManager::handleContentReady);
+    observe(UIApplicationDidFinishLaunchingNotification, &MobileSDKManager::handleDidFinishLaunching);
+    if (!NSBundle::main().objectForInfoDictionaryKey("UIApplicationSceneManifest").isNull()) {
+        observe(UISceneWillConnectNotification, &MobileSDKManager::handleSceneWillConnect);
+    }
+}
+
+void MobileSDKManager::handleWillDismissContent(const Notification&) {
+    constexpr TimeInterval fadeDuration = 0.3;
+    setConnectedUser(false);
+    presentation_->triggerHiddenDisplay(fadeDuration);
+}
+
+void MobileSDKManager::handleContentReady(const Notification&) {
+    context_.setMember(&ProtectedProperties::isSDKDisplayReady, true);
+    presentInitialVosketDisplay();
+}
+
+void MobileSDKManager::handleDidFinishLaunching(const Notification&) {
+    context_.setMember(&ProtectedProperties::hasAppLaunchFinish, true);
+    triggerInitialVosketDisplay();
+}
+
+void MobileSDKManager::handleSceneWillConnect(const Notification& notification) {
+    const auto scene = unboxed<NSObject>(notification.object);
+    if (scene && scene->className() != Constants::keyboardWindowScene) {
+        triggerInitialVosketDisplay();
+    }
+}
+
+} // namespace vosket
