@@ -10,7 +10,7 @@ class LifeCycle {
 public:
     explicit LifeCycle(HostDelegates delegates);
 
-    /// Launches the application, connects the scene with the links, and brings it to the foreground.
+    /// Launches the application, connects the scene with the links, and brings it to the foreground, inactive.
     void launch(const std::vector<URL>& links);
 
     void activate();
@@ -21,6 +21,15 @@ public:
 
     /// A link for the running host.
     void open(const URL& link);
+
+private:
+    void attachScene();
+    bool isIn(UIScene::ActivationState state) const;
+    void enter(UIScene::ActivationState state, const char* notification);
+
+    HostDelegates delegates_;
+    std::shared_ptr<UIWindowScene> scene_;
+    bool hasLaunched_ = false;
 };
 
 } // namespace platform

@@ -10,6 +10,10 @@ namespace platform {
 class Canvas;
 class UIWindow;
 
+namespace detail {
+class TouchSequence;
+}
+
 /// All windows, as the backend sees them: it draws them and hands them input, in screen coordinates. Main thread only.
 class Stage {
 public:
@@ -34,6 +38,19 @@ public:
     /// One touch at a time. A touch that begins while another is down cancels that one.
     void handleTouch(const UITouch& touch);
     void handleScroll(CGPoint point, CGSize delta);
+    /// Cancels the touch that is down, if any. Its remaining phases are ignored.
+    void cancelTouch();
+
+private:
+    friend class UIWindow;
+
+    /// Adds the window, or moves it, in front of the others of its level.
+    void orderFront(UIWindow& window);
+    void setKeyWindow(const std::shared_ptr<UIWindow>& window);
+
+    std::vector<std::weak_ptr<UIWindow>> windows_;
+    std::weak_ptr<UIWindow> keyWindow_;
+    std::shared_ptr<detail::TouchSequence> touch_;
 };
 
 } // namespace platform

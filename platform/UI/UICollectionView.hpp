@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/UI/IndexPath.hpp"
-#include "platform/UI/UIScrollView.hpp"
+#include "platform/UI/CellGridView.hpp"
 
 namespace platform {
 
@@ -11,7 +10,7 @@ public:
 };
 
 /// A scrolling grid of items of one size, in one section. Only the visible items have cells.
-class PLATFORM_EXPORT UICollectionView : public UIScrollView {
+class PLATFORM_EXPORT UICollectionView : public CellGridView {
 public:
     struct DataSource {
         std::function<std::size_t()> numberOfItems;
@@ -24,7 +23,6 @@ public:
 
     void setDataSource(DataSource dataSource);
     void setItemSize(CGSize size);
-    void reloadData();
 
     /// In the order of their index paths.
     std::vector<std::shared_ptr<UICollectionViewCell>> visibleCells() const;

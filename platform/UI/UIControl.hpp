@@ -46,6 +46,19 @@ public:
 
 protected:
     virtual void stateDidChange() {}
+
+private:
+    struct Binding {
+        UIControlEvents events;
+        std::function<void(UIControl&, const UIEvent&)> perform;
+    };
+
+    void setStateFlag(UIControlState flag, bool isSet);
+    void endTracking(UIControlEvents outcome, const UIEvent& event);
+
+    std::vector<Binding> bindings_;
+    UIControlState state_ = UIControlState::normal;
+    bool isTracking_ = false;
 };
 
 } // namespace platform

@@ -11,7 +11,18 @@ public:
     explicit UIPanGestureRecognizer(std::function<void(UIPanGestureRecognizer&)> action);
 
     /// How far the touch is from where it went down.
-    CGPoint translation() const;
+    CGPoint translation() const { return translation_; }
+
+protected:
+    bool recognizes(const UITouch& touch) override;
+    void follow(const UITouch& touch) override;
+
+private:
+    void step(State state);
+
+    std::function<void(UIPanGestureRecognizer&)> action_;
+    CGPoint start_;
+    CGPoint translation_;
 };
 
 } // namespace platform

@@ -8,10 +8,22 @@ namespace platform {
 class PLATFORM_EXPORT UITabBarController : public UIViewController {
 public:
     /// The first becomes the selected one.
-    void setViewControllers(UIViewControllers controllers);
+    void setViewControllers(const UIViewControllers& controllers);
 
     std::shared_ptr<UIViewController> selectedViewController() const;
+    /// An index without a controller is ignored.
     void setSelectedIndex(std::size_t index);
+
+    void loadView() override;
+
+protected:
+    void forwardAppearance(Appearance appearance, bool animated) override;
+
+private:
+    void showSelection();
+
+    std::size_t selectedIndex_ = 0;
+    std::shared_ptr<detail::Pager> pager_;
 };
 
 } // namespace platform

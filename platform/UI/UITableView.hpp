@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/UI/IndexPath.hpp"
-#include "platform/UI/UIScrollView.hpp"
+#include "platform/UI/CellGridView.hpp"
 
 namespace platform {
 
@@ -11,7 +10,7 @@ public:
 };
 
 /// A scrolling list of rows of one height, in one section. Only the visible rows have cells.
-class PLATFORM_EXPORT UITableView : public UIScrollView {
+class PLATFORM_EXPORT UITableView : public CellGridView {
 public:
     struct DataSource {
         std::function<std::size_t()> numberOfRows;
@@ -24,7 +23,6 @@ public:
 
     void setDataSource(DataSource dataSource);
     void setRowHeight(CGFloat height);
-    void reloadData();
 
     /// From top to bottom.
     std::vector<std::shared_ptr<UITableViewCell>> visibleCells() const;

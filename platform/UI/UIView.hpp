@@ -86,7 +86,7 @@ public:
     /// A window answers itself.
     std::shared_ptr<UIWindow> window() const;
     virtual void addSubview(std::shared_ptr<UIView> view);
-    void bringSubviewToFront(const UIView& view);
+    virtual void bringSubviewToFront(const UIView& view);
     void removeFromSuperview();
     bool isDescendantOf(const UIView& view) const;
 

@@ -10,6 +10,7 @@
 namespace support {
 
 /// A host without a display: the headless backend, a manual clock and injected touches. One to a process.
+/// Touches and resizes are followed by all the main-queue work that they cause; the clock stands still meanwhile.
 class HeadlessHost {
 public:
     /// What the host's desktop has, and what it was asked to do.
@@ -25,6 +26,8 @@ public:
 
     /// Launches as a host with scenes does, with a key window around the controller, and activates the scene.
     void launch(std::shared_ptr<platform::UIViewController> root = nullptr);
+    /// Launches a host with delegates of the test's own, which make the window, and activates the scene.
+    void launchWith(platform::HostDelegates delegates, const std::vector<platform::URL>& links = {});
 
     platform::LifeCycle& lifeCycle();
     const std::shared_ptr<platform::UIWindow>& window() const;
@@ -41,6 +44,14 @@ public:
     void tap(const platform::UIView& view);
     void drag(platform::CGPoint from, platform::CGPoint to);
     void resize(platform::CGSize size, platform::UIEdgeInsets safeAreaInsets = {});
+
+private:
+    class SceneDelegate;
+
+    ManualClock& clock_;
+    std::shared_ptr<Desktop> desktop_;
+    std::shared_ptr<SceneDelegate> sceneDelegate_;
+    platform::LifeCycle lifeCycle_;
 };
 
 } // namespace support

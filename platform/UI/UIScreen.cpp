@@ -1,0 +1,10 @@
+#include "platform/UI/UIScreen.hpp"
+
+namespace platform {
+
+UIScreen& UIScreen::main() {
+    static constinit UIScreen screen;
+    return screen;
+}
+
+} // namespace platform
