@@ -34,7 +34,8 @@ public:
     }
 
     void addButton(const std::string& title, std::function<void()> action) {
-        const auto button = make<detail::ChromeButton>(UIFont::systemFont(16, UIFont::Weight::semibold), std::move(action));
+        const auto button =
+            make<detail::ChromeButton>(UIFont::systemFont(16, UIFont::Weight::semibold), std::move(action));
         button->setTitle(title);
         const auto hairline = make<UIView>();
         hairline->setBackgroundColor(detail::chrome::hairline);

@@ -5,7 +5,8 @@ namespace platform {
 UICollectionView::UICollectionView(CGRect frame) : CellGridView(frame, {.width = 50, .height = 50}) {}
 
 void UICollectionView::setDataSource(DataSource dataSource) {
-    setSource({std::move(dataSource.numberOfItems), std::move(dataSource.cellForItem), std::move(dataSource.didSelectItem)});
+    setSource(
+        {std::move(dataSource.numberOfItems), std::move(dataSource.cellForItem), std::move(dataSource.didSelectItem)});
 }
 
 void UICollectionView::setItemSize(CGSize size) {

@@ -5,7 +5,8 @@ namespace platform {
 UITableView::UITableView(CGRect frame) : CellGridView(frame, {.height = 44}) {}
 
 void UITableView::setDataSource(DataSource dataSource) {
-    setSource({std::move(dataSource.numberOfRows), std::move(dataSource.cellForRow), std::move(dataSource.didSelectRow)});
+    setSource(
+        {std::move(dataSource.numberOfRows), std::move(dataSource.cellForRow), std::move(dataSource.didSelectRow)});
 }
 
 void UITableView::setRowHeight(CGFloat height) {

@@ -92,8 +92,8 @@ void UIViewController::viewDidDisappear(bool animated) {
 
 void UIViewController::moveTo(Appearance target, bool animated) {
     // One that has arrived already does not go round once more. A life-cycle method may change the target on the way.
-    const bool hasArrived = (target == Appearance::appearing || target == Appearance::disappearing) &&
-                            appearance_ == after(target);
+    const bool hasArrived =
+        (target == Appearance::appearing || target == Appearance::disappearing) && appearance_ == after(target);
     targetAppearance_ = hasArrived ? appearance_ : target;
     const auto keepAlive = strong(this);
     while (appearance_ != targetAppearance_) {

@@ -187,9 +187,8 @@ void ScreenStack::updateAppearances() {
 
     // Those that leave are told first, and the frontmost of the others last.
     std::ranges::reverse(targets);
-    std::ranges::stable_partition(targets, [](const auto& target) {
-        return target.second == disappearing || target.second == disappeared;
-    });
+    std::ranges::stable_partition(
+        targets, [](const auto& target) { return target.second == disappearing || target.second == disappeared; });
     for (const auto& [controller, appearance] : targets) {
         controller->moveTo(isVisible_ ? appearance : disappeared, isAnimated_);
     }
