@@ -103,11 +103,11 @@ TEST_F(FileDestination, LoggingGoesOnWithoutAFileOrAFolderOrRoomOnTheDisk) {
 }
 
 TEST_F(FileDestination, FlushingAndClosingComeAfterTheQueuedLines) {
-    constexpr int count = 500;
+    constexpr std::size_t count = 500;
     const auto file = add({.writeToFile = path});
     file->setLogQueue(DispatchQueue("file"));
     const auto logMany = [&] {
-        for (int line = 0; line < count; ++line) {
+        for (std::size_t line = 0; line < count; ++line) {
             logger->info("line");
         }
     };

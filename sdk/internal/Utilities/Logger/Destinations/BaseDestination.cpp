@@ -125,6 +125,7 @@ void VLogger::BaseDestination::applyFormatters(LogDetails& logDetails, std::stri
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides keep the line.
 void VLogger::BaseDestination::output(const LogDetails&, std::string) {
     fatalError("Must override this");
 }
