@@ -24,6 +24,8 @@ public:
 
     CGFloat cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(CGFloat radius);
+    /// What is on the screen at this moment.
+    CGFloat presentationCornerRadius() const;
 
     /// The corners that the radius rounds.
     CACornerMask maskedCorners() const { return maskedCorners_; }
@@ -59,6 +61,9 @@ public:
     void setShouldRasterize(bool rasterize) { shouldRasterize_ = rasterize; }
 
 private:
+    template <class T>
+    void change(T& property, const T& value);
+
     UIView& view_;
     std::optional<UIColor> backgroundColor_;
     CGFloat cornerRadius_ = 0;

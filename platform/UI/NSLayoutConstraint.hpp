@@ -3,11 +3,16 @@
 #include "platform/Runtime/NSObject.hpp"
 #include "platform/UI/Geometry.hpp"
 
+#include <array>
 #include <vector>
 
 namespace platform {
 
 class UIView;
+
+namespace layout {
+class Binding;
+}
 
 using UILayoutPriority = float;
 inline constexpr UILayoutPriority UILayoutPriorityRequired = 1000;
@@ -24,6 +29,11 @@ public:
     enum class Attribute { leading, trailing, centerX, top, bottom, centerY, width, height };
     enum class Relation { lessThanOrEqual, equal, greaterThanOrEqual };
 
+    // In the order of the enumerations; as nibs and log lines spell them.
+    static constexpr std::array<std::string_view, 8> attributeNames{"leading", "trailing", "centerX", "top",
+                                                                    "bottom",  "centerY",  "width",   "height"};
+    static constexpr std::array<std::string_view, 3> relationNames{"<=", "==", ">="};
+
     struct Item {
         std::weak_ptr<UIView> view;
         Attribute attribute = Attribute::width;
@@ -31,6 +41,7 @@ public:
 
     /// Without a second view, the first item is related to the constant alone.
     NSLayoutConstraint(Item first, Relation relation, Item second, CGFloat multiplier, CGFloat constant);
+    ~NSLayoutConstraint() override;
 
     static void activate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
     static void deactivate(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
@@ -53,12 +64,16 @@ public:
     std::string description() const override;
 
 private:
+    void bind();
+
     Item first_;
     Relation relation_;
     Item second_;
     CGFloat multiplier_;
     CGFloat constant_;
     UILayoutPriority priority_ = UILayoutPriorityRequired;
+    /// Null while inactive.
+    std::unique_ptr<layout::Binding> binding_;
 };
 
 using NSLayoutConstraints = std::vector<std::shared_ptr<NSLayoutConstraint>>;

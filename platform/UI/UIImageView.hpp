@@ -12,11 +12,14 @@ public:
     explicit UIImageView(const NSCoder& coder);
     static Class& staticClass();
 
-    const std::optional<UIImage>& image() const;
+    const std::optional<UIImage>& image() const { return image_; }
     void setImage(std::optional<UIImage> image);
 
     CGSize intrinsicContentSize() const override;
     void draw(Canvas& canvas, const CGRect& bounds) const override;
+
+private:
+    std::optional<UIImage> image_;
 };
 
 } // namespace platform

@@ -12,11 +12,11 @@ public:
     explicit UILabel(const NSCoder& coder);
     static Class& staticClass();
 
-    const std::optional<std::string>& text() const;
+    const std::optional<std::string>& text() const { return string_; }
     void setText(std::optional<std::string> text);
-    const UIFont& font() const;
+    const UIFont& font() const { return text_.font; }
     void setFont(UIFont font);
-    UIColor textColor() const;
+    UIColor textColor() const { return text_.color; }
     /// Without one, black.
     void setTextColor(std::optional<UIColor> color);
     void setTextAlignment(NSTextAlignment alignment);
@@ -27,6 +27,28 @@ public:
 
     CGSize intrinsicContentSize() const override;
     void draw(Canvas& canvas, const CGRect& bounds) const override;
+
+protected:
+    bool intrinsicHeightFollowsWidth() const override { return text_.numberOfLines != 1; }
+
+private:
+    /// The text as it is drawn in bounds of some size.
+    struct Fitted {
+        CGSize boundsSize;
+        Text text;
+        CGFloat height = 0;
+    };
+
+    template <class T>
+    void change(T& property, T value);
+    CGSize naturalSize() const;
+    Fitted fit(CGSize size) const;
+
+    std::optional<std::string> string_;
+    Text text_;
+    CGFloat minimumScaleFactor_ = 1;
+    mutable std::optional<CGSize> naturalSize_;
+    mutable std::optional<Fitted> fitted_;
 };
 
 } // namespace platform

@@ -17,6 +17,13 @@ class UIGestureRecognizer;
 class UIViewController;
 class UIWindow;
 
+namespace animation {
+class Motion;
+}
+namespace layout {
+class Node;
+}
+
 /// The extent of an intrinsic size about which a view has no opinion.
 inline constexpr CGFloat UIViewNoIntrinsicMetric = -1;
 
@@ -31,16 +38,16 @@ public:
     /// A class that a nib may name registers `.initializer<NSCoder>("initWithCoder:")`.
     static Class& staticClass();
 
-    bool isFromNib() const;
+    bool isFromNib() const { return isFromNib_; }
     virtual void awakeFromNib() {}
 
     // Geometry. A frame that is not finite is logged and ignored.
 
-    CGRect frame() const;
+    CGRect frame() const { return frame_; }
     void setFrame(CGRect frame);
-    CGRect bounds() const;
+    CGRect bounds() const { return {boundsOrigin_, frame_.size}; }
     void setBoundsOrigin(CGPoint origin);
-    CGPoint center() const;
+    CGPoint center() const { return {frame_.midX(), frame_.midY()}; }
     void setCenter(CGPoint center);
 
     /// A null view stands for the window, or the top of a tree that has none.
@@ -54,25 +61,25 @@ public:
 
     // Appearance
 
-    CALayer& layer();
-    const CALayer& layer() const;
-    CGFloat alpha() const;
+    CALayer& layer() { return layer_; }
+    const CALayer& layer() const { return layer_; }
+    CGFloat alpha() const { return alpha_; }
     void setAlpha(CGFloat alpha);
-    bool isHidden() const;
+    bool isHidden() const { return isHidden_; }
     virtual void setHidden(bool hidden);
-    std::optional<UIColor> backgroundColor() const;
-    void setBackgroundColor(std::optional<UIColor> color);
-    bool clipsToBounds() const;
-    void setClipsToBounds(bool clips);
-    bool isOpaque() const;
-    void setOpaque(bool opaque);
+    std::optional<UIColor> backgroundColor() const { return layer_.backgroundColor(); }
+    void setBackgroundColor(std::optional<UIColor> color) { layer_.setBackgroundColor(color); }
+    bool clipsToBounds() const { return layer_.masksToBounds(); }
+    void setClipsToBounds(bool clips) { layer_.setMasksToBounds(clips); }
+    bool isOpaque() const { return isOpaque_; }
+    void setOpaque(bool opaque) { isOpaque_ = opaque; }
 
     /// Without one of its own, the superview's.
     UIColor tintColor() const;
     void setTintColor(std::optional<UIColor> color);
 
-    const std::string& accessibilityIdentifier() const;
-    void setAccessibilityIdentifier(std::string identifier);
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    void setAccessibilityIdentifier(std::string identifier) { accessibilityIdentifier_ = std::move(identifier); }
 
     /// Draws the view's own content, above its fill and below its subviews, into the bounds it appears to have.
     virtual void draw(Canvas& canvas, const CGRect& bounds) const;
@@ -80,9 +87,9 @@ public:
 
     // Hierarchy
 
-    std::shared_ptr<UIView> superview() const;
+    std::shared_ptr<UIView> superview() const { return strong(superview_); }
     /// From back to front.
-    const std::vector<std::shared_ptr<UIView>>& subviews() const;
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
     /// A window answers itself.
     std::shared_ptr<UIWindow> window() const;
     virtual void addSubview(std::shared_ptr<UIView> view);
@@ -126,6 +133,7 @@ public:
 
     // Animation. Frames, alpha and corner radii take their new values at once, and appear to get there over time.
     // A completion runs later, on the main queue; that of a replaced animation runs before its successor's.
+    // An animation starts from what is on the screen and never blocks touches. A change outside of one shows at once.
 
     static void animate(UIViewAnimation animation, FunctionRef<void()> changes, AnimationCompletion completion = {});
     static void animateKeyframes(UIViewAnimation animation, FunctionRef<void()> keyframes,
@@ -141,23 +149,54 @@ public:
 
     // Input
 
-    bool isUserInteractionEnabled() const;
-    void setUserInteractionEnabled(bool enabled);
+    bool isUserInteractionEnabled() const { return isUserInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { isUserInteractionEnabled_ = enabled; }
 
     /// The deepest view that takes a touch at the point, which is in this view's coordinates. A view that is hidden,
     /// has an alpha below 0.01 or has interaction switched off takes nothing, nor do its subviews.
     virtual std::shared_ptr<UIView> hitTest(CGPoint point, const UIEvent* event);
 
-    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const;
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const { return gestureRecognizers_; }
     void addGestureRecognizer(std::shared_ptr<UIGestureRecognizer> recognizer);
 
     /// The controller whose view this is, or else the superview.
     std::shared_ptr<UIResponder> nextResponder() const override;
 
+protected:
+    /// For a view such as a wrapping text, whose intrinsic height must be asked again when its width has changed.
+    virtual bool intrinsicHeightFollowsWidth() const { return false; }
+    /// For a view that places its subviews itself, by their intrinsic sizes.
+    virtual void subviewDidChangeIntrinsicSize() {}
+
 private:
     friend class UIViewController;
+    friend class animation::Motion;
+    friend class layout::Node;
 
+    const UIView& top() const;
+    CGPoint offsetOnScreen() const;
+    void subviewsDidChange();
+
+    CGRect frame_;
+    CGPoint boundsOrigin_;
+    CGFloat alpha_ = 1;
+    bool isHidden_ = false;
+    bool isOpaque_ = true;
+    bool isUserInteractionEnabled_ = true;
+    bool isFromNib_ = false;
+    std::optional<UIColor> tintColor_;
+    std::string accessibilityIdentifier_;
+    CALayer layer_{*this};
+
+    /// A view that is destroyed clears this in its subviews.
+    UIView* superview_ = nullptr;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    std::vector<std::weak_ptr<std::function<void()>>> subviewObservers_;
+    std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
     std::weak_ptr<UIViewController> controller_;
+
+    std::unique_ptr<layout::Node> layout_;
+    std::unique_ptr<animation::Motion> motion_;
 };
 
 } // namespace platform

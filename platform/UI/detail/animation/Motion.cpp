@@ -1,0 +1,69 @@
+#include "platform/UI/detail/animation/Motion.hpp"
+
+#include "platform/UI/detail/animation/Transaction.hpp"
+
+namespace platform::animation {
+
+void Motion::willSetFrame(const CGRect& current, const CGRect& next) {
+    willSet(Property::x, current.origin.x, next.origin.x, current.origin != next.origin);
+    willSet(Property::y, current.origin.y, next.origin.y, current.origin != next.origin);
+    willSet(Property::width, current.size.width, next.size.width, current.size != next.size);
+    willSet(Property::height, current.size.height, next.size.height, current.size != next.size);
+}
+
+void Motion::willSet(Property property, double current, double next, bool isChange) {
+    if (Transaction* transaction = Transaction::current()) {
+        if (isChange || transaction->kind() == Transaction::Kind::keyframes) {
+            move(property, current, next, *transaction);
+        }
+        claim(property, *transaction);
+    } else if (isChange && !Transaction::isCompletingReplaced()) {
+        // A direct change shows at once. Not so one by the completion of a replaced animation, which typically sets
+        // that animation's end values and would cut its successor short.
+        movements_.erase(property);
+    }
+}
+
+void Motion::move(Property property, double current, double next, Transaction& transaction) {
+    auto movement = movements_.find(property);
+    if (movement == movements_.end() || movement->second.transaction.lock().get() != &transaction) {
+        for (const auto& claim : std::exchange(claims_[property], {})) {
+            if (const auto other = claim.lock(); other && other.get() != &transaction) {
+                other->didGetReplaced();
+            }
+        }
+        if (!isMovedBy(transaction)) {
+            transaction.addMovedView(view_);
+            view_.setNeedsDisplay();
+        }
+        Movement started{transaction.weak_from_this(), Track(presented(property, current), transaction.curve())};
+        movement = movements_.insert_or_assign(property, std::move(started)).first;
+    }
+    movement->second.track.addStep(transaction.interval(), next);
+}
+
+void Motion::claim(Property property, Transaction& transaction) {
+    auto& claims = claims_[property];
+    std::erase_if(claims, [&](const auto& claim) { return claim.expired() || claim.lock().get() == &transaction; });
+    claims.push_back(transaction.weak_from_this());
+}
+
+double Motion::presented(Property property, double value) const {
+    const auto movement = movements_.find(property);
+    if (movement == movements_.end() || movement->second.transaction.expired()) {
+        return value;
+    }
+    return movement->second.track.valueAt(Clock::current().now());
+}
+
+CGRect Motion::presentedFrame(const CGRect& frame) const {
+    return {presented(Property::x, frame.origin.x), presented(Property::y, frame.origin.y),
+            presented(Property::width, frame.size.width), presented(Property::height, frame.size.height)};
+}
+
+bool Motion::isMovedBy(const Transaction& transaction) const {
+    return std::ranges::any_of(
+        movements_, [&](const auto& entry) { return entry.second.transaction.lock().get() == &transaction; });
+}
+
+} // namespace platform::animation

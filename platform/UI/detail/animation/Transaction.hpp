@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Dispatch/Timer.hpp"
+#include "platform/UI/UIView.hpp"
+#include "platform/UI/detail/animation/Track.hpp"
+
+namespace platform::animation {
+
+/// One call of `UIView::animate` or `UIView::animateKeyframes`, from its block of changes until its time is over.
+class Transaction : public std::enable_shared_from_this<Transaction> {
+public:
+    enum class Kind { plain, keyframes };
+
+    Transaction(Kind kind, const UIViewAnimation& animation, AnimationCompletion completion);
+
+    static void run(Kind kind, const UIViewAnimation& animation, FunctionRef<void()> changes,
+                    AnimationCompletion completion);
+    static void runKeyframe(double relativeStartTime, double relativeDuration, FunctionRef<void()> changes);
+
+    /// The one whose block is running; null outside of any.
+    static Transaction* current();
+    static bool isCompletingReplaced();
+    static bool isAnyMovingOnScreen();
+
+    Kind kind() const { return kind_; }
+    Curve curve() const;
+    /// When the changes that are made now take place.
+    Interval interval() const { return currentInterval_; }
+
+    void addMovedView(UIView& view);
+
+    /// Another has taken over one of its properties: it completes soon, unfinished. The rest move on.
+    void didGetReplaced();
+
+private:
+    void layOutResizedViews();
+    void complete(bool isOver);
+    bool movesAnyView(FunctionRef<bool(const UIView&)> counts) const;
+
+    Kind kind_;
+    UIViewAnimationOptions options_;
+    Interval wholeInterval_;
+    Interval currentInterval_;
+    AnimationCompletion completion_;
+    std::vector<std::weak_ptr<UIView>> movedViews_;
+    bool isReplaced_ = false;
+    Timer replacedTimer_;
+    Timer endTimer_;
+};
+
+} // namespace platform::animation

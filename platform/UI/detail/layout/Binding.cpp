@@ -1,0 +1,97 @@
+#include "platform/UI/detail/layout/Binding.hpp"
+
+#include "platform/Runtime/Diagnostics.hpp"
+#include "platform/UI/detail/layout/Node.hpp"
+
+namespace platform::layout {
+namespace {
+
+using Attribute = NSLayoutConstraint::Attribute;
+
+/// An attribute as the view's origin, if it counts, plus a share of its extent.
+struct Meaning {
+    Axis axis;
+    bool isPosition;
+    double shareOfExtent;
+};
+
+Meaning meaningOf(Attribute attribute) {
+    switch (attribute) {
+    case Attribute::leading:
+        return {Axis::horizontal, true, 0};
+    case Attribute::centerX:
+        return {Axis::horizontal, true, 0.5};
+    case Attribute::trailing:
+        return {Axis::horizontal, true, 1};
+    case Attribute::top:
+        return {Axis::vertical, true, 0};
+    case Attribute::centerY:
+        return {Axis::vertical, true, 0.5};
+    case Attribute::bottom:
+        return {Axis::vertical, true, 1};
+    case Attribute::width:
+        return {Axis::horizontal, false, 1};
+    case Attribute::height:
+        break;
+    }
+    return {Axis::vertical, false, 1};
+}
+
+std::uint64_t nextSerial() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
+} // namespace
+
+Binding::Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node* second)
+    : constraint_(constraint), holder_(holder), serial_(nextSerial()) {
+    addItem(first, constraint.first().attribute, 1);
+    if (second != nullptr) {
+        addItem(*second, constraint.second().attribute, -constraint.multiplier());
+    }
+    invalidate();
+}
+
+Binding::~Binding() {
+    invalidate();
+    for (Node* node : nodes_) {
+        node->removeBinding(*this);
+    }
+}
+
+void Binding::invalidate() {
+    for (const Term& term : terms_) {
+        term.quantity.node->setNeedsSolving(term.quantity.axis);
+    }
+}
+
+void Binding::reportIgnored(std::string_view reason) {
+    if (!std::exchange(isReported_, true)) {
+        NSLog("Ignoring " + constraint_.description() + ": " + std::string(reason));
+    }
+}
+
+/// Positions are measured in the holder, so they include the origins of the views in between.
+void Binding::addItem(Node& node, Attribute attribute, double factor) {
+    const Meaning meaning = meaningOf(attribute);
+    if (meaning.shareOfExtent != 0) {
+        terms_.push_back({{&node, meaning.axis, Quantity::Kind::extent}, factor * meaning.shareOfExtent});
+        join(node);
+    }
+    for (Node* step = &node; step != &holder_; step = step->parent()) {
+        if (meaning.isPosition) {
+            terms_.push_back({{step, meaning.axis, Quantity::Kind::origin}, factor});
+        }
+        join(*step);
+    }
+}
+
+void Binding::join(Node& node) {
+    if (std::ranges::find(nodes_, &node) == nodes_.end()) {
+        nodes_.push_back(&node);
+        node.addBinding(*this);
+    }
+}
+
+} // namespace platform::layout

@@ -1,0 +1,126 @@
+#include "platform/UI/detail/layout/Component.hpp"
+
+#include "platform/UI/detail/layout/Node.hpp"
+
+namespace platform::layout {
+namespace {
+
+using Relation = NSLayoutConstraint::Relation;
+
+/// An extent stays above zero unless required constraints say otherwise, as they do in a view that has no size yet.
+/// That is no conflict: the view just gets no extent.
+constexpr UILayoutPriority nonNegativePriority = 999.99F;
+
+LinearConstraint bound(Variable variable, Relation relation, double value, UILayoutPriority priority) {
+    return {{.terms = {{variable, 1}}, .constant = -value}, relation, priority};
+}
+
+/// The same layout must give the same frames, whichever way the solver came to it.
+double withoutRoundingErrors(double value) {
+    constexpr double steps = 1e9;
+    return std::round(value * steps) / steps + 0.0;
+}
+
+} // namespace
+
+void Component::solveIfNeeded(Node& node, Axis axis) {
+    if (!node.needsSolving(axis)) {
+        return;
+    }
+    Component component({&node, axis});
+    component.solveWidths();
+    for (Binding* binding : component.bindings_) {
+        component.addBinding(*binding);
+    }
+    for (const Member& member : component.members_) {
+        member.node->setSolved(member.axis);
+        component.addIntrinsicExtent(member);
+    }
+    component.apply(solve(component.variables_.size(), component.constraints_));
+}
+
+Component::Component(Member first) : members_{first} {
+    std::set<Member> knownMembers{first};
+    std::set<Binding*> knownBindings;
+    const auto memberOf = [](const Binding::Term& term) { return Member{term.quantity.node, term.quantity.axis}; };
+    for (std::size_t next = 0; next < members_.size(); ++next) {
+        const Member member = members_[next];
+        member.node->setSolved(member.axis);
+        for (Binding* binding : member.node->bindings()) {
+            if (std::ranges::count(binding->terms(), member, memberOf) == 0 || !knownBindings.insert(binding).second) {
+                continue;
+            }
+            bindings_.push_back(binding);
+            for (const Binding::Term& term : binding->terms()) {
+                if (term.quantity.node->isConstrained() && knownMembers.insert(memberOf(term)).second) {
+                    members_.push_back(memberOf(term));
+                }
+            }
+        }
+    }
+    std::ranges::sort(bindings_, {}, &Binding::serial);
+}
+
+/// The height of a text depends on its width, so all widths come before the heights that they lead to.
+void Component::solveWidths() {
+    for (const Member& member : members_) {
+        if (member.axis == Axis::vertical) {
+            solveIfNeeded(*member.node, Axis::horizontal);
+        }
+    }
+}
+
+void Component::addBinding(Binding& binding) {
+    const NSLayoutConstraint& constraint = binding.constraint();
+    if (!std::isfinite(constraint.constant()) || !std::isfinite(constraint.multiplier())) {
+        binding.reportIgnored("its numbers are not finite");
+        return;
+    }
+    LinearExpression expression{.constant = -constraint.constant()};
+    for (const auto& [quantity, coefficient] : binding.terms()) {
+        if (quantity.node->isConstrained()) {
+            expression.add(variableFor(quantity), coefficient);
+        } else {
+            CGRect frame = quantity.node->view().frame();
+            expression.constant += coefficient * quantity.in(frame);
+        }
+    }
+    sources_[constraints_.size()] = &binding;
+    constraints_.push_back({std::move(expression), constraint.relation(), constraint.priority()});
+}
+
+void Component::addIntrinsicExtent(const Member& member) {
+    const Quantity quantity{member.node, member.axis, Quantity::Kind::extent};
+    CGRect intrinsic({}, member.node->view().intrinsicContentSize());
+    if (const CGFloat extent = quantity.in(intrinsic); extent >= 0 && std::isfinite(extent)) {
+        const Variable variable = variableFor(quantity);
+        constraints_.push_back(bound(variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh));
+        constraints_.push_back(bound(variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow));
+    }
+}
+
+Variable Component::variableFor(const Quantity& quantity) {
+    const auto [entry, isNew] = variables_.try_emplace(quantity, variables_.size());
+    if (isNew && quantity.kind == Quantity::Kind::extent) {
+        constraints_.push_back(bound(entry->second, Relation::greaterThanOrEqual, 0, nonNegativePriority));
+    }
+    return entry->second;
+}
+
+/// A number of a frame that no constraint mentions stays as it is.
+void Component::apply(const Solution& solution) {
+    for (const std::size_t position : solution.dropped) {
+        sources_.at(position)->reportIgnored("it conflicts with other required constraints");
+    }
+    for (const auto& [node, axis] : members_) {
+        CGRect frame = node->view().frame();
+        for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
+            if (const auto variable = variables_.find({node, axis, kind}); variable != variables_.end()) {
+                variable->first.in(frame) = withoutRoundingErrors(solution.values[variable->second]);
+            }
+        }
+        node->place({frame.origin, {std::max(frame.size.width, 0.0), std::max(frame.size.height, 0.0)}});
+    }
+}
+
+} // namespace platform::layout

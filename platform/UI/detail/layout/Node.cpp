@@ -1,0 +1,175 @@
+#include "platform/UI/detail/layout/Node.hpp"
+
+#include "platform/Runtime/Diagnostics.hpp"
+#include "platform/Runtime/ScopeExit.hpp"
+#include "platform/UI/UIViewController.hpp"
+#include "platform/UI/detail/layout/Binding.hpp"
+#include "platform/UI/detail/layout/Component.hpp"
+
+namespace platform::layout {
+namespace {
+
+/// Laying out one view can undo another's layout. Views that keep doing so to each other must not hang the process.
+constexpr int maximumRounds = 32;
+
+constexpr std::array axes{Axis::horizontal, Axis::vertical};
+
+auto raiseFlag(bool& flag) {
+    flag = true;
+    return ScopeExit([&flag] { flag = false; });
+}
+
+} // namespace
+
+Node* Node::parent() const {
+    return view_.superview_ != nullptr ? &of(*view_.superview_) : nullptr;
+}
+
+void Node::setConstrained(bool isConstrained) {
+    if (std::exchange(isConstrained_, isConstrained) == isConstrained) {
+        return;
+    }
+    for (const Axis axis : axes) {
+        setSolved(axis);
+        setNeedsSolving(axis);
+    }
+    std::ranges::for_each(bindings_, &Binding::invalidate);
+}
+
+void Node::release(const NSLayoutConstraint& constraint) {
+    std::erase_if(held_, [&](const auto& held) { return held.get() == &constraint; });
+}
+
+void Node::removeBinding(const Binding& binding) {
+    std::erase(bindings_, &binding);
+}
+
+void Node::setNeedsSolving(Axis axis) {
+    if (isConstrained_ && !std::exchange(needsSolving_[static_cast<std::size_t>(axis)], true)) {
+        setDirty();
+    }
+}
+
+void Node::place(const CGRect& frame) {
+    if (frame == view_.frame()) {
+        return;
+    }
+    const auto placing = raiseFlag(isBeingPlaced_);
+    view_.setFrame(frame);
+    if (Node* superview = parent()) {
+        superview->setNeedsLayout();
+    }
+}
+
+void Node::frameDidChange(CGRect previous) {
+    CGRect frame = view_.frame();
+    if (frame.size != previous.size) {
+        needsLayout_ = true;
+        setDirty();
+    }
+    if (frame.size.width != previous.size.width && view_.intrinsicHeightFollowsWidth()) {
+        setNeedsSolving(Axis::vertical);
+    }
+    if (isBeingPlaced_) {
+        return;
+    }
+    for (const Axis axis : axes) {
+        for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
+            if (const Quantity quantity{this, axis, kind}; quantity.in(frame) != quantity.in(previous)) {
+                invalidateBindingsOf(quantity);
+            }
+        }
+    }
+}
+
+void Node::invalidateBindingsOf(const Quantity& quantity) {
+    setNeedsSolving(quantity.axis);
+    for (Binding* binding : bindings_) {
+        if (std::ranges::count(binding->terms(), quantity, &Binding::Term::quantity) > 0) {
+            binding->invalidate();
+        }
+    }
+}
+
+void Node::willLeaveSuperview() {
+    for (Binding* binding : std::vector(bindings_)) {
+        if (&binding->holder() != this) {
+            binding->constraint().setActive(false);
+        }
+    }
+}
+
+void Node::viewWillBeDestroyed() {
+    bindings_.clear();
+    NSLayoutConstraint::deactivate(std::exchange(held_, {}));
+}
+
+/// A view that asks for layout in the course of its own has just got it.
+void Node::setNeedsLayout() {
+    if (!isLayingOutView_ && !std::exchange(needsLayout_, true)) {
+        setDirty();
+    }
+}
+
+void Node::setDirty() {
+    for (Node* node = this; node != nullptr; node = node->parent()) {
+        node->isDirty_ = true;
+    }
+    view_.setNeedsDisplay();
+}
+
+/// It starts from the top of the tree; within a pass, from the highest view that the pass is not inside of.
+void Node::layoutIfNeeded() {
+    if (isLayingOutTree_) {
+        return;
+    }
+    Node* top = this;
+    while (top->parent() != nullptr && !top->parent()->isLayingOutTree_) {
+        top = top->parent();
+    }
+    const auto keptAlive = strong(&top->view_);
+    for (int round = 0; round < maximumRounds && top->isDirty_; ++round) {
+        top->layOutTree();
+    }
+    if (top->isDirty_) {
+        NSLog("The layout of " + top->view_.description() + " does not come to rest");
+    }
+}
+
+void Node::solveIfNeeded() {
+    for (const Axis axis : axes) {
+        Component::solveIfNeeded(*this, axis);
+    }
+}
+
+/// Constraints are solved on the way down, so that they meet the frames that `layoutSubviews` gave further up.
+void Node::layOutTree() {
+    if (!isDirty_ || isLayingOutTree_) {
+        return;
+    }
+    const auto layingOut = raiseFlag(isLayingOutTree_);
+    solveIfNeeded();
+    for (const auto& subview : view_.subviews()) {
+        of(*subview).solveIfNeeded();
+    }
+    const bool neededLayout = needsLayout_;
+    if (neededLayout) {
+        layOutView();
+    }
+    for (const auto& subview : std::vector(view_.subviews())) {
+        of(*subview).layOutTree();
+    }
+    isDirty_ = needsLayout_ || needsSolving(Axis::horizontal) || needsSolving(Axis::vertical) ||
+               std::ranges::any_of(view_.subviews(), [](const auto& subview) { return of(*subview).isDirty_; });
+    if (const auto controller = neededLayout ? view_.controller_.lock() : nullptr) {
+        controller->viewDidLayoutSubviews();
+    }
+}
+
+void Node::layOutView() {
+    const auto layingOut = raiseFlag(isLayingOutView_);
+    needsLayout_ = false;
+    view_.layoutSubviews();
+}
+
+} // namespace platform::layout

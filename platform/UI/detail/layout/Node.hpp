@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/UI/UIView.hpp"
+#include "platform/UI/detail/layout/Quantity.hpp"
+
+#include <array>
+
+namespace platform::layout {
+
+class Binding;
+
+/// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date.
+class Node {
+public:
+    explicit Node(UIView& view) : view_(view) {}
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static Node& of(UIView& view) { return *view.layout_; }
+    UIView& view() const { return view_; }
+    Node* parent() const;
+
+    /// Whether constraints decide the frame. The frame of any other view is a constant to the solver.
+    bool isConstrained() const { return isConstrained_; }
+    void setConstrained(bool isConstrained);
+
+    const NSLayoutConstraints& heldConstraints() const { return held_; }
+    void hold(std::shared_ptr<NSLayoutConstraint> constraint) { held_.push_back(std::move(constraint)); }
+    void release(const NSLayoutConstraint& constraint);
+
+    /// Those of the constraints that name this view, or reach through it to one of its descendants.
+    const std::vector<Binding*>& bindings() const { return bindings_; }
+    void addBinding(Binding& binding) { bindings_.push_back(&binding); }
+    void removeBinding(const Binding& binding);
+
+    bool needsSolving(Axis axis) const { return needsSolving_[static_cast<std::size_t>(axis)]; }
+    void setNeedsSolving(Axis axis);
+    void setSolved(Axis axis) { needsSolving_[static_cast<std::size_t>(axis)] = false; }
+
+    /// Gives the view the frame that the solver found.
+    void place(const CGRect& frame);
+
+    void frameDidChange(CGRect previous);
+    void didJoinSuperview() { setDirty(); }
+    void willLeaveSuperview();
+    void viewWillBeDestroyed();
+
+    void setNeedsLayout();
+    void layoutIfNeeded();
+
+private:
+    void setDirty();
+    void invalidateBindingsOf(const Quantity& quantity);
+    void solveIfNeeded();
+    void layOutTree();
+    void layOutView();
+
+    UIView& view_;
+    NSLayoutConstraints held_;
+    std::vector<Binding*> bindings_;
+    std::array<bool, 2> needsSolving_{};
+    bool isConstrained_ = false;
+    bool needsLayout_ = true;
+    /// This view or one of its descendants needs solving or layout.
+    bool isDirty_ = true;
+    bool isBeingPlaced_ = false;
+    bool isLayingOutView_ = false;
+    bool isLayingOutTree_ = false;
+};
+
+} // namespace platform::layout

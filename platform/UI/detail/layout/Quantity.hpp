@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/UI/Geometry.hpp"
+
+namespace platform::layout {
+
+class Node;
+
+enum class Axis { horizontal, vertical };
+
+/// One of the four numbers of a view's frame.
+struct Quantity {
+    enum class Kind { origin, extent };
+
+    Node* node = nullptr;
+    Axis axis = Axis::horizontal;
+    Kind kind = Kind::origin;
+
+    CGFloat& in(CGRect& frame) const {
+        if (kind == Kind::origin) {
+            return axis == Axis::horizontal ? frame.origin.x : frame.origin.y;
+        }
+        return axis == Axis::horizontal ? frame.size.width : frame.size.height;
+    }
+
+    auto operator<=>(const Quantity&) const = default;
+};
+
+} // namespace platform::layout

@@ -1,0 +1,181 @@
+#include "platform/UI/detail/layout/Solver.hpp"
+
+#include "platform/UI/detail/layout/Simplex.hpp"
+
+#include <queue>
+
+namespace platform::layout {
+namespace {
+
+using Relation = NSLayoutConstraint::Relation;
+using Row = Tableau::Row;
+
+/// A constraint that is missed by less than this is satisfied.
+constexpr double tolerance = 1e-6;
+
+/// One attempt at a solution.
+///
+/// A required equality is a row as it stands. Any other constraint becomes `expression = excess − shortfall`, with two
+/// new variables that may not be negative; those of them that violate it are its errors. The caller's variables are
+/// substituted away, first by the required equalities, which in most layouts leaves the simplex nothing to do.
+class Solver {
+public:
+    Solver(std::size_t variableCount, std::span<const LinearConstraint> constraints,
+           const std::set<std::size_t>& dropped)
+        : unknownCount_(variableCount), tableau_(variableCount), simplex_(tableau_) {
+        for (std::size_t position = 0; position < constraints.size(); ++position) {
+            add(dropped.contains(position) ? LinearConstraint{} : constraints[position]);
+        }
+    }
+
+    /// Answers the constraints that cannot be satisfied along with the rest.
+    std::set<Row> satisfyRequired() {
+        substituteWith(Kind::exact);
+        substituteWith(Kind::elastic);
+        for (Row row = 0; row < entries_.size(); ++row) {
+            if (const Entry& entry = entries_[row]; entry.kind == Kind::elastic) {
+                simplex_.makeBasic(row, tableau_[row].constant >= 0 ? entry.excess : entry.shortfall);
+            }
+        }
+        simplex_.minimiseSum(requiredErrors_);
+        std::set<Row> violated;
+        for (Row row = 0; row < entries_.size(); ++row) {
+            if (isViolated(row)) {
+                violated.insert(row);
+            }
+        }
+        return violated;
+    }
+
+    void satisfyOptional() {
+        for (const auto& [priority, errors] : optionalErrors_) {
+            simplex_.minimiseSum(errors);
+        }
+    }
+
+    std::vector<double> values() const {
+        std::vector<double> values(unknownCount_);
+        for (auto definition = definitions_.rbegin(); definition != definitions_.rend(); ++definition) {
+            double value = definition->expression.constant;
+            for (const auto& [variable, coefficient] : definition->expression.terms) {
+                value += coefficient * (variable < unknownCount_ ? values[variable] : simplex_.valueOf(variable));
+            }
+            values[definition->unknown] = value;
+        }
+        return values;
+    }
+
+private:
+    enum class Kind { exact, elastic, substituted };
+
+    /// What is known of the row at the same position.
+    struct Entry {
+        Kind kind = Kind::exact;
+        Variable excess = 0;
+        Variable shortfall = 0;
+        std::optional<Variable> requiredError;
+    };
+
+    struct Definition {
+        Variable unknown;
+        LinearExpression expression;
+    };
+
+    void add(LinearConstraint constraint) {
+        const bool isRequired = constraint.priority >= UILayoutPriorityRequired;
+        Entry& entry = entries_.emplace_back();
+        if (!isRequired || constraint.relation != Relation::equal) {
+            entry = {Kind::elastic, tableau_.addVariable(), tableau_.addVariable()};
+            constraint.expression.add(entry.excess, -1);
+            constraint.expression.add(entry.shortfall, 1);
+            auto& errors = isRequired ? requiredErrors_ : optionalErrors_[constraint.priority];
+            if (constraint.relation != Relation::greaterThanOrEqual) {
+                errors.push_back(entry.excess);
+            }
+            if (constraint.relation != Relation::lessThanOrEqual) {
+                errors.push_back(entry.shortfall);
+            }
+            entry.requiredError = isRequired ? std::optional(errors.back()) : std::nullopt;
+        }
+        tableau_.addRow(std::move(constraint.expression));
+    }
+
+    /// Spends the rows of a kind on defining the caller's variables. Taking the shortest row first, and its rarest
+    /// variable, keeps the rows short: a chain of n views costs n log n, where the order given could cost n².
+    void substituteWith(Kind kind) {
+        using Candidate = std::pair<std::size_t, Row>;
+        std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> shortestFirst;
+        const auto offer = [&](Row row) {
+            if (entries_[row].kind == kind) {
+                shortestFirst.emplace(tableau_[row].terms.size(), row);
+            }
+        };
+        for (Row row = 0; row < entries_.size(); ++row) {
+            offer(row);
+        }
+        while (!shortestFirst.empty()) {
+            const auto [length, row] = shortestFirst.top();
+            shortestFirst.pop();
+            const bool isCurrent = length == tableau_[row].terms.size();
+            if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
+                const std::vector changed(tableau_.rowsWith(*unknown).begin(), tableau_.rowsWith(*unknown).end());
+                define(*unknown, row);
+                std::ranges::for_each(changed, offer);
+            }
+        }
+    }
+
+    std::optional<Variable> rarestUnknown(Row row) const {
+        std::optional<Variable> rarest;
+        for (const auto& [variable, coefficient] : tableau_[row].terms) {
+            if (variable >= unknownCount_) {
+                break;
+            }
+            if (!rarest || tableau_.rowsWith(variable).size() < tableau_.rowsWith(*rarest).size()) {
+                rarest = variable;
+            }
+        }
+        return rarest;
+    }
+
+    void define(Variable unknown, Row row) {
+        tableau_.pivot(row, unknown);
+        LinearExpression expression = tableau_.take(row);
+        expression.terms.erase(unknown);
+        definitions_.push_back({unknown, std::move(expression)});
+        entries_[row].kind = Kind::substituted;
+    }
+
+    bool isViolated(Row row) const {
+        const Entry& entry = entries_[row];
+        if (entry.kind == Kind::exact) {
+            return std::abs(tableau_[row].constant) > tolerance;
+        }
+        return entry.requiredError && simplex_.valueOf(*entry.requiredError) > tolerance;
+    }
+
+    std::size_t unknownCount_;
+    Tableau tableau_;
+    Simplex simplex_;
+    std::vector<Entry> entries_;
+    std::vector<Definition> definitions_;
+    std::vector<Variable> requiredErrors_;
+    std::map<UILayoutPriority, std::vector<Variable>, std::greater<>> optionalErrors_;
+};
+
+} // namespace
+
+Solution solve(std::size_t variableCount, std::span<const LinearConstraint> constraints) {
+    std::set<std::size_t> dropped;
+    for (;;) {
+        Solver solver(variableCount, constraints, dropped);
+        std::set<Row> violated = solver.satisfyRequired();
+        if (violated.empty()) {
+            solver.satisfyOptional();
+            return {solver.values(), std::move(dropped)};
+        }
+        dropped.merge(violated);
+    }
+}
+
+} // namespace platform::layout

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/UI/NSLayoutConstraint.hpp"
+#include "platform/UI/detail/layout/LinearExpression.hpp"
+
+#include <set>
+#include <span>
+
+namespace platform::layout {
+
+/// expression (≤, =, ≥) 0
+struct LinearConstraint {
+    LinearExpression expression;
+    NSLayoutConstraint::Relation relation = NSLayoutConstraint::Relation::equal;
+    UILayoutPriority priority = UILayoutPriorityRequired;
+};
+
+struct Solution {
+    /// By variable.
+    std::vector<double> values;
+    /// The positions of the required constraints that had to be ignored; later ones, as a rule.
+    std::set<std::size_t> dropped;
+};
+
+/// Satisfies the required constraints, and then comes as near as it can to the others, priority by priority: no number
+/// of weaker constraints outweighs a stronger one.
+Solution solve(std::size_t variableCount, std::span<const LinearConstraint> constraints);
+
+} // namespace platform::layout

@@ -1,0 +1,59 @@
+#include "platform/UI/detail/layout/Tableau.hpp"
+
+#include <utility>
+
+namespace platform::layout {
+
+Variable Tableau::addVariable() {
+    columns_.emplace_back();
+    return columns_.size() - 1;
+}
+
+Tableau::Row Tableau::addRow(LinearExpression expression) {
+    const Row row = rows_.size();
+    for (const auto& [variable, coefficient] : expression.terms) {
+        columns_[variable].insert(row);
+    }
+    rows_.push_back(std::move(expression));
+    return row;
+}
+
+void Tableau::addMultiple(Row target, double factor, Row source) {
+    rows_[target].constant += factor * rows_[source].constant;
+    for (const auto& [variable, coefficient] : rows_[source].terms) {
+        if (rows_[target].add(variable, factor * coefficient)) {
+            columns_[variable].insert(target);
+        } else {
+            columns_[variable].erase(target);
+        }
+    }
+}
+
+void Tableau::pivot(Row row, Variable variable) {
+    LinearExpression& expression = rows_[row];
+    const double divisor = -expression.coefficient(variable);
+    expression.constant /= divisor;
+    for (auto& [other, coefficient] : expression.terms) {
+        coefficient /= divisor;
+    }
+    for (const Row other : std::vector(columns_[variable].begin(), columns_[variable].end())) {
+        if (other != row) {
+            addMultiple(other, rows_[other].coefficient(variable), row);
+        }
+    }
+}
+
+LinearExpression Tableau::take(Row row) {
+    for (const auto& [variable, coefficient] : rows_[row].terms) {
+        columns_[variable].erase(row);
+    }
+    return std::exchange(rows_[row], {});
+}
+
+void Tableau::fixAtZero(Variable variable) {
+    for (const Row row : std::exchange(columns_[variable], {})) {
+        rows_[row].terms.erase(variable);
+    }
+}
+
+} // namespace platform::layout
