@@ -2,6 +2,8 @@
 
 #include "platform/Runtime/Class.hpp"
 
+#include <cctype>
+
 namespace platform {
 
 /// Defines the class of `T` and lists what is reached by name, one line a selector:
@@ -26,6 +28,14 @@ public:
     ClassBuilder& method(const Selector& selector, Body body) {
         class_replaceMethod(class_, selector, imp_implementationWithBlock(std::move(body)));
         return *this;
+    }
+
+    /// A getter under `name`, and a setter under "set" and the capitalised name.
+    template <class Getter, class Setter>
+    ClassBuilder& property(std::string name, Getter getter, Setter setter) {
+        method(Selector(name), getter);
+        name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+        return method(Selector("set" + name + ':'), setter);
     }
 
     /// `body` is a static function or a lambda; it is not given the class.

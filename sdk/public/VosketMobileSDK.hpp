@@ -8,6 +8,7 @@
 #include "sdk/public/Offering/VosketOfferingResponse.hpp"
 #include "sdk/public/Theme/VButtonTheme.hpp"
 #include "sdk/public/Transaction/VosketTransactionRequest.hpp"
+#include "sdk/public/UI/VosketButton.hpp"
 #include "sdk/public/VosketDeepLink.hpp"
 #include "sdk/public/VosketNotifications.hpp"
 #include "sdk/public/VosketSDK.hpp"

@@ -4,6 +4,7 @@
 #include "sdk/internal/MobileSDKLogger.hpp"
 #include "sdk/internal/SDKManager/MobileSDKManager.hpp"
 #include "sdk/internal/Utilities/Configuration/HostConfiguration.hpp"
+#include "sdk/public/UI/VosketButton.hpp"
 
 namespace vosket {
 
@@ -21,6 +22,7 @@ Class& VosketSDK::staticClass() {
                             .classMethod("appendWithBlackList:", &appendWithBlackList)
                             .classMethod("removeWithBlackList:", &removeWithBlackList)
                             .classMethod("clearScreensBlackList", &clearScreensBlackList)
+                            .classMethod("generateVosketButtonWithFrame:with:", &generateVosketButton)
                             .classMethod("reportWithTransaction:", &report)
                             .classMethod("scene:willConnectTo:options:", &sceneWillConnect)
                             .classMethod("scene:openURLContexts:", &sceneOpenURLContexts)
@@ -86,6 +88,13 @@ void VosketSDK::removeWithBlackList(const std::string& screenName) {
 
 void VosketSDK::clearScreensBlackList() {
     shared().clearScreensBlackList();
+}
+
+std::shared_ptr<VosketButton> VosketSDK::generateVosketButton(CGRect frame,
+                                                              std::weak_ptr<VosketButtonDelegate> delegate) {
+    auto button = make<VosketButton>(frame);
+    button->setDelegate(std::move(delegate));
+    return button;
 }
 
 void VosketSDK::report(std::shared_ptr<VosketTransactionRequest> transaction) {

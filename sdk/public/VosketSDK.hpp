@@ -7,6 +7,8 @@
 namespace vosket {
 
 class MobileSDKManagerRoles;
+class VosketButton;
+class VosketButtonDelegate;
 
 /// The host's entry into the SDK. Members may be called from any thread, unless they say otherwise; what touches views
 /// moves to the main thread. A request that cannot be met is dropped, and never throws.
@@ -41,6 +43,10 @@ public:
     static void appendWithBlackList(const std::string& screenName);
     static void removeWithBlackList(const std::string& screenName);
     static void clearScreensBlackList();
+
+    /// A new button; it holds its delegate weakly. Main thread only.
+    static std::shared_ptr<VosketButton> generateVosketButton(platform::CGRect frame,
+                                                              std::weak_ptr<VosketButtonDelegate> delegate);
 
     /// Reports reach the page in order; those made before the first display wait for it. Null is ignored.
     static void report(std::shared_ptr<VosketTransactionRequest> transaction);

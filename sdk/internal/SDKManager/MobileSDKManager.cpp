@@ -9,6 +9,7 @@
 #include "sdk/internal/ReverseDomain.hpp"
 #include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
 #include "sdk/internal/Systems/Presentation/Controller/VPresentationController.hpp"
+#include "sdk/internal/Utilities/Swizzler/Interposer.hpp"
 
 namespace vosket {
 
@@ -53,6 +54,7 @@ void MobileSDKManager::internalInitialization() {
 
 void MobileSDKManager::internalLoggerActivation() {
     v_logger().setActiveLogger(true);
+    VSwizzler::Interposer::setLoggingEnabled(false);
 }
 
 void MobileSDKManager::internalDetectorActivation() {

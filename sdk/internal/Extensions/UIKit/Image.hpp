@@ -10,4 +10,10 @@ inline std::optional<UIImage> v_imageCalled(std::string_view name, const NSBundl
     return UIImage::named(name, bundle);
 }
 
+/// The same, to be drawn in its view's tint colour.
+inline std::optional<UIImage> v_templateImageCalled(std::string_view name) {
+    const auto image = v_imageCalled(name);
+    return image ? std::optional(image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate)) : std::nullopt;
+}
+
 } // namespace vosket
