@@ -37,8 +37,8 @@ public:
             waitForTurn(access);
         }
         const ScopeExit leave([&] {
-            if (order_.leave(access)) {
-                start(order_.advance());
+            if (!order_.tryLeave(access)) {
+                runGuarded([&] { handOver(access); });
             }
         });
         runAsCurrent(block);
@@ -75,6 +75,12 @@ private:
         WorkerPool::shared().wait(entered, WorkerPool::Awaited::queue);
     }
 
+    void handOver(WorkOrder::Access access) {
+        // As with a mutex, whoever comes next may destroy the queue before this returns.
+        const auto self = shared_from_this();
+        start(order_.leave(access));
+    }
+
     void start(WorkOrder::Admitted turns) {
         for (WorkOrder::Turn& turn : turns) {
             WorkerPool::shared().submit(
@@ -87,7 +93,7 @@ private:
         while (true) {
             runGuarded([&] { runAsCurrent(turn.task); });
             turn.task = nullptr;
-            auto next = order_.leave(turn.access) ? order_.advance() : WorkOrder::Admitted();
+            auto next = order_.leave(turn.access);
             if (next.empty()) {
                 return;
             }

@@ -82,8 +82,10 @@ Data FileManager::read(const std::filesystem::path& path) {
 
 void FileManager::writeAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
     const auto flags = static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
+    const std::string_view contents = asText(bytes);
     ErrorSlot error;
-    if (!g_file_set_contents_full(path.c_str(), asText(bytes).data(), std::ssize(bytes), flags, 0600, error.out())) {
+    if (!g_file_set_contents_full(path.c_str(), contents.data(), static_cast<gssize>(contents.size()), flags, 0600,
+                                  error.out())) {
         fail(error);
     }
 }

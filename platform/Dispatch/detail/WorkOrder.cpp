@@ -9,8 +9,9 @@ WorkOrder::Admitted WorkOrder::enqueue(Turn turn) {
     return admitFromLine();
 }
 
-WorkOrder::Admitted WorkOrder::advance() {
+WorkOrder::Admitted WorkOrder::leave(Access access) {
     const std::scoped_lock hold(mutex_);
+    state_ -= weight(access);
     return admitFromLine();
 }
 

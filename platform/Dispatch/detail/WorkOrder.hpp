@@ -43,15 +43,23 @@ public:
     /// Joins the line. A waiter's signal is raised when it has entered.
     [[nodiscard]] Admitted enqueue(Turn turn);
 
-    /// True when there is a line, which the caller must then `advance`.
-    [[nodiscard]] bool leave(Access access) {
-        return (state_.fetch_sub(weight(access), std::memory_order_release) & hasLine) != 0;
+    /// Leaves only when nobody is in line.
+    bool tryLeave(Access access) {
+        std::uint32_t state = state_.load(std::memory_order_relaxed);
+        while ((state & hasLine) == 0) {
+            if (state_.compare_exchange_weak(state, state - weight(access), std::memory_order_release,
+                                             std::memory_order_relaxed)) {
+                return true;
+            }
+        }
+        return false;
     }
 
-    [[nodiscard]] Admitted advance();
+    /// Leaves, and lets in those whose turn that makes it.
+    [[nodiscard]] Admitted leave(Access access);
 
 private:
-    /// While this bit is set, only the holder of the mutex lets anything in.
+    /// While this bit is set, only the holder of the mutex changes the state.
     static constexpr std::uint32_t hasLine = 1;
 
     static constexpr std::uint32_t weight(Access access) { return static_cast<std::uint32_t>(access); }

@@ -8,10 +8,23 @@
 namespace platform {
 namespace {
 
+/// libplist would read anything else as zero.
+bool isNumber(const std::string& text, bool isInteger) {
+    char* end = nullptr;
+    if (isInteger) {
+        g_ascii_strtoull(text.c_str(), &end, 0);
+    } else {
+        g_ascii_strtod(text.c_str(), &end);
+    }
+    return end != text.c_str() && std::string_view(end).find_first_not_of(" \t\n") == std::string_view::npos;
+}
+
 /// Writes a document out again as GLib's parser, which does not recurse, reports it.
 struct PlainXMLWriter {
     std::string xml;
     int depth = 0;
+    /// Where the contents of the latest element begin.
+    std::size_t contents = 0;
 
     static bool isContainer(std::string_view element) { return element == "array" || element == "dict"; }
 
@@ -22,10 +35,16 @@ struct PlainXMLWriter {
             g_set_error_literal(error, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "nested too deeply");
         }
         writer.xml.append("<").append(name).append(">");
+        writer.contents = writer.xml.size();
     }
 
-    static void endElement(GMarkupParseContext*, const char* name, gpointer data, GError**) {
+    static void endElement(GMarkupParseContext*, const char* name, gpointer data, GError** error) {
         auto& writer = *static_cast<PlainXMLWriter*>(data);
+        const std::string_view element = name;
+        if ((element == "integer" || element == "real") &&
+            !isNumber(writer.xml.substr(writer.contents), element == "integer")) {
+            g_set_error_literal(error, G_MARKUP_ERROR, G_MARKUP_ERROR_INVALID_CONTENT, "not a number");
+        }
         writer.depth -= isContainer(name) ? 1 : 0;
         writer.xml.append("</").append(name).append(">");
     }
@@ -107,13 +126,27 @@ private:
         if (!spend(costOfObject)) {
             return false;
         }
-        if (type == data || type == asciiText || type == utf16Text) {
+        if (type == data) {
             return spend(readLength(position));
+        }
+        if (type == asciiText || type == utf16Text) {
+            const std::uint64_t length = readLength(position);
+            return spend(length) && hasNoZero(position, length, type == utf16Text ? 2 : 1);
         }
         if (type == array || type == set || type == dictionary) {
             const std::uint64_t length = readLength(position);
             return depth < Value::maximumDepth && length < bytes_.size() &&
                    visitReferences(position, type == dictionary ? 2 * length : length, depth + 1);
+        }
+        return true;
+    }
+
+    /// libplist stops the process when it is asked for a text with U+0000 in it.
+    bool hasNoZero(std::uint64_t position, std::uint64_t length, std::uint64_t unitSize) {
+        for (std::uint64_t index = 0; index < length; ++index) {
+            if (read(position + index * unitSize, unitSize) == 0) {
+                return false;
+            }
         }
         return true;
     }
@@ -150,7 +183,7 @@ std::optional<std::string> plainXMLWithinLimits(std::string_view xml) {
     PlainXMLWriter writer;
     const Owned<GMarkupParseContext, g_markup_parse_context_free> parser(
         g_markup_parse_context_new(&events, G_MARKUP_TREAT_CDATA_AS_TEXT, &writer, nullptr));
-    if (!g_markup_parse_context_parse(parser.get(), xml.data(), std::ssize(xml), nullptr) ||
+    if (!g_markup_parse_context_parse(parser.get(), xml.data(), static_cast<gssize>(xml.size()), nullptr) ||
         !g_markup_parse_context_end_parse(parser.get(), nullptr)) {
         return std::nullopt;
     }

@@ -68,7 +68,8 @@ std::string percentDecoded(std::string_view text) {
     if (text.find('%') == text.npos) {
         return std::string(text);
     }
-    const Owned<GBytes, g_bytes_unref> bytes(g_uri_unescape_bytes(text.data(), std::ssize(text), nullptr, nullptr));
+    const Owned<GBytes, g_bytes_unref> bytes(
+        g_uri_unescape_bytes(text.data(), static_cast<gssize>(text.size()), nullptr, nullptr));
     return {static_cast<const char*>(g_bytes_get_data(bytes.get(), nullptr)), g_bytes_get_size(bytes.get())};
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -66,6 +68,7 @@ TEST(PropertyList, EveryKindSurvivesWritingAndReading) {
         INT64_MAX,
         0.1,
         1e-300,
+        -HUGE_VAL,
         1.0 / 3,
         "",
         " <é> & \"x\"\r\n\t",
@@ -100,7 +103,8 @@ TEST(PropertyList, ReadsHandWrittenXMLAndTheBinaryForm) {
 
 TEST(PropertyList, RefusesDamagedInput) {
     for (const char* text : {"", "plain text", "<plist/>", "<plist><dict>", "<plist><string>\xff</string></plist>",
-                             "<plist><dict><string>no key</string></dict></plist>", "<html><p/></html>"}) {
+                             "<plist><dict><string>no key</string></dict></plist>", "<html><p/></html>",
+                             "<plist><integer>1x</integer></plist>", "<plist><real/></plist>"}) {
         EXPECT_FALSE(parse(text)) << text;
     }
     const std::string whole = binaryChain(3, 2);
@@ -109,6 +113,7 @@ TEST(PropertyList, RefusesDamagedInput) {
         EXPECT_FALSE(parse(whole.substr(0, size))) << size;
     }
     EXPECT_FALSE(parse(binaryList({"\xAF\x13" + bigEndian(UINT64_MAX, 8)})));
+    EXPECT_FALSE(parse(binaryList({"c\0a\0\0\0b"s})));
 }
 
 TEST(PropertyList, LimitsTheNesting) {
