@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {}
+
+namespace shop {
+
+using namespace platform;
+
+} // namespace shop
