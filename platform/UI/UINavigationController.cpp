@@ -69,6 +69,7 @@ Controller UINavigationController::visibleViewController() const {
     return presented ? presented : topViewController();
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): by value for overrides, which may keep their arguments.
 void UINavigationController::pushViewController(Controller controller, bool animated) {
     detail::callHookable<void(Controller, bool)>(*this, pushSelector, controller, animated);
 }
@@ -88,6 +89,7 @@ Popped UINavigationController::popToViewController(Controller controller, bool a
 Popped UINavigationController::popToRootViewController(bool animated) {
     return detail::callHookable<Popped(bool)>(*this, popToRootSelector, animated);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void UINavigationController::performPush(Controller controller, bool animated) {
     if (canShow(controller)) {

@@ -187,10 +187,12 @@ void ScreenStack::updateAppearances() {
 
     // Those that leave are told first, and the frontmost of the others last.
     std::ranges::reverse(targets);
-    std::ranges::stable_partition(
-        targets, [](const auto& target) { return target.second == disappearing || target.second == disappeared; });
-    for (const auto& [controller, appearance] : targets) {
-        controller->moveTo(isVisible_ ? appearance : disappeared, isAnimated_);
+    for (const bool leaving : {true, false}) {
+        for (const auto& [controller, appearance] : targets) {
+            if (leaving == (appearance == disappearing || appearance == disappeared)) {
+                controller->moveTo(isVisible_ ? appearance : disappeared, isAnimated_);
+            }
+        }
     }
 }
 
