@@ -33,8 +33,10 @@ std::shared_ptr<View> addConstrained(UIView& superview) {
 }
 
 inline void pin(UIView& view, UIView& other, CGFloat inset = 0) {
-    NSLayoutConstraint::activate({view.topAnchor().equalTo(other.topAnchor(), inset), view.leadingAnchor().equalTo(other.leadingAnchor(), inset),
-        view.bottomAnchor().equalTo(other.bottomAnchor(), -inset), view.trailingAnchor().equalTo(other.trailingAnchor(), -inset)});
+    NSLayoutConstraint::activate({view.topAnchor().equalTo(other.topAnchor(), inset),
+                                  view.leadingAnchor().equalTo(other.leadingAnchor(), inset),
+                                  view.bottomAnchor().equalTo(other.bottomAnchor(), -inset),
+                                  view.trailingAnchor().equalTo(other.trailingAnchor(), -inset)});
 }
 
 /// What the platform logs while the work runs.

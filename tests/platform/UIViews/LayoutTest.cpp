@@ -43,8 +43,9 @@ TEST_F(Layout, FollowsCentresMultipliersAndBoundsAsTheContainerChanges) {
     const auto half = view->widthAnchor().constraint(equal, root->widthAnchor(), 0.5, 10);
     half->setPriority(UILayoutPriorityDefaultHigh);
     NSLayoutConstraint::activate({half, view->widthAnchor().constraint(lessThanOrEqual, 200),
-        view->heightAnchor().constraint(equal, view->widthAnchor(), 0.25, 0),
-        view->centerXAnchor().equalTo(root->centerXAnchor()), view->bottomAnchor().equalTo(root->bottomAnchor(), -5)});
+                                  view->heightAnchor().constraint(equal, view->widthAnchor(), 0.25, 0),
+                                  view->centerXAnchor().equalTo(root->centerXAnchor()),
+                                  view->bottomAnchor().equalTo(root->bottomAnchor(), -5)});
     EXPECT_EQ(solved(*view), CGRect(70, 155, 160, 40));
 
     root->setFrame({0, 0, 1000, 200});
@@ -73,7 +74,8 @@ TEST_F(Layout, IntrinsicSizesResistAt750AndHugAt250) {
     view->intrinsic = {100, 20};
     const auto width = view->widthAnchor().equalTo(0);
     width->setActive(true);
-    for (const auto& [wish, priority, expected] : {std::tuple(50, 749.F, 100), {50, 751.F, 50}, {150, 249.F, 100}, {150, 251.F, 150}}) {
+    for (const auto& [wish, priority, expected] :
+         {std::tuple(50, 749.F, 100), {50, 751.F, 50}, {150, 249.F, 100}, {150, 251.F, 150}}) {
         width->setConstant(wish);
         width->setPriority(priority);
         EXPECT_EQ(solved(*view), CGRect(0, 0, expected, 20));
@@ -86,7 +88,8 @@ TEST_F(Layout, ABoxTakesTheHeightOfTheTextThatWrapsInIt) {
     label->setNumberOfLines(0);
     label->setText("Free delivery on every order today");
     pin(*label, *box, 10);
-    NSLayoutConstraint::activate({box->topAnchor().equalTo(root->topAnchor()), box->widthAnchor().equalTo(root->widthAnchor())});
+    NSLayoutConstraint::activate(
+        {box->topAnchor().equalTo(root->topAnchor()), box->widthAnchor().equalTo(root->widthAnchor())});
     const Text text{.string = *label->text(), .numberOfLines = 0};
 
     for (const CGFloat width : {1000, 120, 1000}) {
@@ -128,7 +131,8 @@ TEST_F(Layout, SolvesALongChainOfWrappingRowsOnce) {
         label->setNumberOfLines(0);
         label->setText("Row");
         pin(*label, *row, 4);
-        NSLayoutConstraint::activate({row->topAnchor().equalTo(above, 2), row->widthAnchor().equalTo(content->widthAnchor())});
+        NSLayoutConstraint::activate(
+            {row->topAnchor().equalTo(above, 2), row->widthAnchor().equalTo(content->widthAnchor())});
         above = row->bottomAnchor();
     }
     content->bottomAnchor().equalTo(above)->setActive(true);
@@ -162,7 +166,7 @@ TEST_F(Layout, InsetsInAViewWithoutASizeAreNoConflict) {
 TEST_F(Layout, SurvivesNumbersThatAreNotFinite) {
     const auto view = addConstrained(*root);
     NSLayoutConstraint::activate({view->widthAnchor().equalTo(notANumber), view->widthAnchor().equalTo(40),
-        view->heightAnchor().constraint(equal, root->heightAnchor(), 1e308, 0)});
+                                  view->heightAnchor().constraint(equal, root->heightAnchor(), 1e308, 0)});
     const std::string log = logOf([&] {
         root->layoutIfNeeded();
         root->setFrame({0, 0, infinity, 1});

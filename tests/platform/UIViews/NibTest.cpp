@@ -66,7 +66,8 @@ TEST_F(Nib, MakesViewsConstraintsAndOutlets) {
 
     EXPECT_EQ(views[0]->className(), "UIControl");
     EXPECT_EQ(subviews[0]->frame(), CGRect(8, 14, 24, 12));
-    EXPECT_EQ(dynamic_cast<UIImageView&>(*subviews[0]).image()->renderingMode(), UIImage::RenderingMode::alwaysTemplate);
+    EXPECT_EQ(dynamic_cast<UIImageView&>(*subviews[0]).image()->renderingMode(),
+              UIImage::RenderingMode::alwaysTemplate);
     EXPECT_EQ(owner->title->frame().width(), 90);
     EXPECT_EQ(owner->title->text(), "Hi");
     EXPECT_EQ(owner->title->textColor(), (UIColor{1, 0, 0, 0.2}));
@@ -76,8 +77,12 @@ TEST_F(Nib, MakesViewsConstraintsAndOutlets) {
 }
 
 TEST_F(Nib, AFaultIsLoggedAndGivesNoViewsAndNoOutlets) {
-    const auto withView = [](const std::string& view) { return R"({"views": [{"id": "a", "class": "UILabel", "outlet": "title"}, )" + view + "]}"; };
-    const auto withConstraint = [&](const std::string& constraint) { return withView(R"({"id": "b"}], "constraints": [)" + constraint); };
+    const auto withView = [](const std::string& view) {
+        return R"({"views": [{"id": "a", "class": "UILabel", "outlet": "title"}, )" + view + "]}";
+    };
+    const auto withConstraint = [&](const std::string& constraint) {
+        return withView(R"({"id": "b"}], "constraints": [)" + constraint);
+    };
     const std::vector<std::pair<std::string, const char*>> cases{
         {"{", "not JSON"},
         {"[]", "Cannot load"},
@@ -98,7 +103,8 @@ TEST_F(Nib, AFaultIsLoggedAndGivesNoViewsAndNoOutlets) {
         EXPECT_THAT(logOf([&] { EXPECT_TRUE(load(fault.first).empty()); }), testing::HasSubstr(fault.second));
         EXPECT_FALSE(owner->title) << fault.first;
     }
-    EXPECT_THAT(logOf([&] { UINib("Absent", NSBundle(folder.path())).instantiate(nullptr); }), testing::HasSubstr("no such file"));
+    EXPECT_THAT(logOf([&] { UINib("Absent", NSBundle(folder.path())).instantiate(nullptr); }),
+                testing::HasSubstr("no such file"));
 }
 
 TEST_F(Nib, AMissingOrMalformedImageIsAbsent) {

@@ -22,7 +22,9 @@ public:
     void pushOpacity(CGFloat opacity) override { note("opacity", opacity); }
     void pushClip(const UIBezierPath& shape) override { note("clip", shape.rect, shape.cornerRadius); }
     void pop() override { note("pop"); }
-    void fill(const UIBezierPath& shape, UIColor color) override { note("fill", shape.rect, shape.cornerRadius, color.alpha); }
+    void fill(const UIBezierPath& shape, UIColor color) override {
+        note("fill", shape.rect, shape.cornerRadius, color.alpha);
+    }
     void drawBorder(const UIBezierPath& shape, CGFloat width, UIColor) override { note("border", shape.rect, width); }
     void drawShadow(const UIBezierPath& shape, CGSize offset, CGFloat radius, UIColor color) override {
         note("shadow", shape.rect, shape.cornerRadius, offset.height, radius, color.alpha);
@@ -32,7 +34,9 @@ public:
         lastText = text;
         lastTextRect = rect;
     }
-    void drawImage(const UIImage&, const CGRect& rect, std::optional<UIColor> tint) override { note("image", rect, tint ? tint->red : -1); }
+    void drawImage(const UIImage&, const CGRect& rect, std::optional<UIColor> tint) override {
+        note("image", rect, tint ? tint->red : -1);
+    }
     void drawNative(NativeContent&) override { note("native"); }
 
     std::vector<std::string> calls;
@@ -76,8 +80,9 @@ TEST_F(Renderer, DrawsShadowFillSubviewsAndBorderInThatOrder) {
     addFilled(*container, {0, 0, 5, 5});
     addFilled(*container, {0, 510, 6, 6});
 
-    EXPECT_THAT(drawn(), ElementsAre("move 10 20", "opacity 0.5", "shadow 0,0 100x50 8 -3 3 0.25", "fill 0,0 100x50 8 1",
-        "clip 0,0 100x50 0", "move 0 -500", "move 0 510", "fill 0,0 6x6 0 1", "pop", "pop", "pop", "border 0,0 100x50 2", "pop", "pop"));
+    EXPECT_THAT(drawn(), ElementsAre("move 10 20", "opacity 0.5", "shadow 0,0 100x50 8 -3 3 0.25",
+                                     "fill 0,0 100x50 8 1", "clip 0,0 100x50 0", "move 0 -500", "move 0 510",
+                                     "fill 0,0 6x6 0 1", "pop", "pop", "pop", "border 0,0 100x50 2", "pop", "pop"));
 }
 
 TEST_F(Renderer, SkipsWhatCannotBeSeenButNotWhatReachesOntoTheScreen) {

@@ -32,14 +32,26 @@ TEST(Solver, SolvesWorkedCases) {
         {"a redundant equation", {row(1, 1, equal, 10), row(2, 2, equal, 20), row(1, 0, equal, 1)}, {1, 9}},
         {"a wish stops at a bound", {row(1, 0, lessThanOrEqual, 80), row(1, 0, equal, 100, 999)}, {80, 0}},
         {"a slack bound is idle", {row(1, 0, greaterThanOrEqual, 80), row(1, 0, equal, 100, 1)}, {100, 0}},
-        {"the weaker wish yields", {row(1, 1, equal, 100), row(1, 0, equal, 70, 250), row(0, 1, equal, 70, 251)}, {30, 70}},
-        {"weak wishes do not add up", {row(1, 0, equal, 9, 499), row(1, 0, equal, 9, 499), row(1000, 0, equal, 9000, 499), row(1, 0, equal, 1, 500)}, {1, 0}},
+        {"the weaker wish yields",
+         {row(1, 1, equal, 100), row(1, 0, equal, 70, 250), row(0, 1, equal, 70, 251)},
+         {30, 70}},
+        {"weak wishes do not add up",
+         {row(1, 0, equal, 9, 499), row(1, 0, equal, 9, 499), row(1000, 0, equal, 9000, 499), row(1, 0, equal, 1, 500)},
+         {1, 0}},
         {"an unmet wish still pulls",
-         {row(1, 2, lessThanOrEqual, 14), row(3, -1, greaterThanOrEqual, 0), row(1, -1, lessThanOrEqual, 2), row(3, 4, equal, 1000, 500)}, {6, 4}},
+         {row(1, 2, lessThanOrEqual, 14), row(3, -1, greaterThanOrEqual, 0), row(1, -1, lessThanOrEqual, 2),
+          row(3, 4, equal, 1000, 500)},
+         {6, 4}},
         {"conflicting equations", {row(1, 0, equal, 1), row(1, 0, equal, 2), row(0, 1, equal, 3)}, {1, 3}, {1}},
-        {"a conflict through a sum", {row(1, 0, equal, 0), row(1, 1, equal, 300), row(0, 1, equal, 100)}, {0, 300}, {2}},
+        {"a conflict through a sum",
+         {row(1, 0, equal, 0), row(1, 1, equal, 300), row(0, 1, equal, 100)},
+         {0, 300},
+         {2}},
         {"a bound against an equation", {row(1, 0, equal, 1), row(1, 0, greaterThanOrEqual, 2)}, {1, 0}, {1}},
-        {"conflicting bounds keep one", {row(1, 0, lessThanOrEqual, 100), row(1, 0, greaterThanOrEqual, 200), row(1, 0, equal, 150, 1)}, {100, 0}, {1}},
+        {"conflicting bounds keep one",
+         {row(1, 0, lessThanOrEqual, 100), row(1, 0, greaterThanOrEqual, 200), row(1, 0, equal, 150, 1)},
+         {100, 0},
+         {1}},
     };
     for (const Case& worked : cases) {
         const Solution solution = solve(2, worked.constraints);
@@ -55,8 +67,10 @@ std::vector<long> errorsAt(Point point, const Constraints& constraints, const st
     std::map<UILayoutPriority, double, std::greater<>> sums{{UILayoutPriorityRequired, 0}};
     for (std::size_t position = 0; position < constraints.size(); ++position) {
         const auto& [expression, relation, priority] = constraints[position];
-        const double value = expression.constant + expression.coefficient(0) * point[0] + expression.coefficient(1) * point[1];
-        const bool holds = dropped.contains(position) || (relation == lessThanOrEqual && value < 0) || (relation == greaterThanOrEqual && value > 0);
+        const double value =
+            expression.constant + expression.coefficient(0) * point[0] + expression.coefficient(1) * point[1];
+        const bool holds = dropped.contains(position) || (relation == lessThanOrEqual && value < 0) ||
+                           (relation == greaterThanOrEqual && value > 0);
         sums[priority] += holds ? 0 : std::abs(value);
     }
     std::vector<long> errors;
@@ -72,7 +86,8 @@ std::vector<Point> crossings(const Constraints& constraints) {
     std::vector<Point> points;
     for (const auto& [p, pRelation, pPriority] : constraints) {
         for (const auto& [q, qRelation, qPriority] : constraints) {
-            if (const double determinant = p.coefficient(0) * q.coefficient(1) - p.coefficient(1) * q.coefficient(0); determinant > 0) {
+            if (const double determinant = p.coefficient(0) * q.coefficient(1) - p.coefficient(1) * q.coefficient(0);
+                determinant > 0) {
                 points.push_back({(p.coefficient(1) * q.constant - q.coefficient(1) * p.constant) / determinant,
                                   (q.coefficient(0) * p.constant - p.coefficient(0) * q.constant) / determinant});
             }
@@ -87,7 +102,8 @@ TEST(Solver, IsNeverBeatenByAnExhaustiveSearch) {
     for (int trial = 0; trial < 1000; ++trial) {
         Constraints constraints;
         for (int count = between(2, 9); count > 0; --count) {
-            constraints.push_back(row(between(-3, 3), between(-3, 3), static_cast<Relation>(between(0, 2)), between(-9, 9), static_cast<UILayoutPriority>(250 * between(1, 4))));
+            constraints.push_back(row(between(-3, 3), between(-3, 3), static_cast<Relation>(between(0, 2)),
+                                      between(-9, 9), static_cast<UILayoutPriority>(250 * between(1, 4))));
         }
         const Solution solution = solve(2, constraints);
         const auto errors = errorsAt({solution.values[0], solution.values[1]}, constraints, solution.dropped);

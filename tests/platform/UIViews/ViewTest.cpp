@@ -117,7 +117,9 @@ TEST(Text, WrapsUpToItsNumberOfLines) {
 }
 
 TEST(Font, IsFoundByItsNameOrItsFamily) {
-    const auto widthIn = [](const char* name) { return Text{"Width", UIFont::named(name, 20).value()}.measure().width; };
+    const auto widthIn = [](const char* name) {
+        return Text{"Width", UIFont::named(name, 20).value()}.measure().width;
+    };
     EXPECT_GT(widthIn("DejaVuSans-Bold"), widthIn("DejaVu Sans"));
     EXPECT_NE(widthIn("DejaVu Sans Mono"), widthIn("DejaVu Sans"));
     EXPECT_FALSE(UIFont::named("DejaVuSans-Unheard", 20));

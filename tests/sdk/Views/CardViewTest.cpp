@@ -47,7 +47,8 @@ TEST_F(CardView, TheShapeReachesBothLayersAndTheShadowOnceItIsEnabled) {
 
     card->setIsShapeEnabled(true);
     card->setShouldClipTopRight(true);
-    EXPECT_EQ(card->layer().shadowPath(), (UIBezierPath{card->bounds(), UIRectCorner::topLeft | UIRectCorner::topRight, 12}));
+    EXPECT_EQ(card->layer().shadowPath(),
+              (UIBezierPath{card->bounds(), UIRectCorner::topLeft | UIRectCorner::topRight, 12}));
 
     card->setShouldClipTopLeft(false);
     EXPECT_TRUE(card->shouldClipTopRight());
@@ -75,7 +76,9 @@ TEST_F(CardView, WhatWasDrawnStaysUntilItIsCleared) {
     layOut();
     EXPECT_EQ(std::pair(layer.borderWidth(), layer.borderColor()), std::pair(2.0, red));
 
-    const auto shadow = [&] { return std::tuple(layer.shadowOpacity(), layer.shadowRadius(), layer.shadowOffset(), layer.shadowColor()); };
+    const auto shadow = [&] {
+        return std::tuple(layer.shadowOpacity(), layer.shadowRadius(), layer.shadowOffset(), layer.shadowColor());
+    };
     card->clearViewSettings();
     EXPECT_FALSE(layer.backgroundColor());
     EXPECT_EQ(shadow(), std::tuple(0.F, 3.0, CGSize{0, -3}, UIColor::black()));
@@ -112,7 +115,8 @@ TEST_F(CardView, LogsItsEndAndThenItsBaseDoes) {
     card.reset();
     using support::LogRecord;
     using testing::Field;
-    EXPECT_THAT(log.records(), testing::ElementsAre(Field(&LogRecord::level, VLogger::Level::debug), Field(&LogRecord::level, VLogger::Level::verbose)));
+    EXPECT_THAT(log.records(), testing::ElementsAre(Field(&LogRecord::level, VLogger::Level::debug),
+                                                    Field(&LogRecord::level, VLogger::Level::verbose)));
     EXPECT_THAT(log.messages(Tag::dealloc()), testing::Each("📢 VCardView was deallocated"));
 }
 

@@ -24,9 +24,10 @@ ConstraintBuilder relateAnchors(AnchorSelector<kind> own, NSLayoutConstraint::Re
 
 // An anchor of the constrained view against one of the reference view, plus a constant.
 
-template <NSLayoutAnchorKind kind>
-ConstraintBuilder equal(AnchorSelector<kind> own, AnchorSelector<kind> other, CGFloat constant = 0) {
-    return relateAnchors(own, NSLayoutConstraint::Relation::equal, other, constant);
+/// It takes any kind of number, or a call with a whole one would find `std::equal` the better match.
+template <NSLayoutAnchorKind kind, std::convertible_to<CGFloat> Number = CGFloat>
+ConstraintBuilder equal(AnchorSelector<kind> own, AnchorSelector<kind> other, Number constant = 0) {
+    return relateAnchors(own, NSLayoutConstraint::Relation::equal, other, static_cast<CGFloat>(constant));
 }
 
 template <NSLayoutAnchorKind kind>
