@@ -1,9 +1,16 @@
 #include "sdk/public/Offering/VosketOfferingResponse.hpp"
 
 #include "platform/Runtime/ClassBuilder.hpp"
-#include "sdk/internal/Namespace.hpp"
+#include "sdk/internal/Systems/WebContent/Events/VOfferingClickedMetadata.hpp"
 
 namespace vosket {
+namespace {
+
+std::shared_ptr<NSObject> initWithEvent(const VOfferingClickedMetadata& event) {
+    return offeringResponseWithEvent(event);
+}
+
+} // namespace
 
 VosketOfferingResponse::VosketOfferingResponse(Dictionary offering, std::optional<Dictionary> extra)
     : _VosketOfferingData(std::move(offering), std::move(extra).value_or(Dictionary())) {}
@@ -16,6 +23,7 @@ Class& VosketOfferingResponse::staticClass() {
                             .initializer<>("init")
                             .initializer<Dictionary, std::optional<Dictionary>>("initWithOffering:extra:")
                             .initializer<VosketOfferingRequest>("initWithRequest:")
+                            .classMethod("initWithEvent:", &initWithEvent)
                             .method("directUrl", &VosketOfferingResponse::directUrl)
                             .build();
     return cls;

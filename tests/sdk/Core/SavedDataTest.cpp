@@ -1,0 +1,80 @@
+#include "platform/Foundation/FileManager.hpp"
+#include "platform/Runtime/ScopeExit.hpp"
+#include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
+#include "tests/support/LogCapture.hpp"
+#include "tests/support/TemporaryFolder.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace vosket {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class SavedData : public testing::Test {
+protected:
+    static void save(std::string_view text) { VPersistenceController::writeLocalStorage(dataFromText(text)); }
+    static std::optional<std::string> read() { return VPersistenceController::readLocalStorage(); }
+
+    static void saveToAFullDisk(std::string_view text) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const ScopeExit restore([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        const rlimit tiny{.rlim_cur = 4, .rlim_max = usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        save(text);
+    }
+
+    std::vector<std::string> errors() const { return log.messages(VLogger::Level::error, Tag::persistence()); }
+
+    const support::LogCapture log;
+    const fs::path folder = FileManager::documentsDirectory() / "VosketMobileSDK";
+    const fs::path file = folder / "VosketUserData.json";
+};
+
+TEST_F(SavedData, IsTheLastSnapshotByteForByteInAPrivateFile) {
+    EXPECT_EQ(read(), std::nullopt);
+    for (const char* snapshot : {R"({"list": "Äpfel 🍏"})", "{}", ""}) {
+        save(snapshot);
+        EXPECT_EQ(read(), snapshot);
+        EXPECT_EQ(support::contentsOf(file), snapshot);
+    }
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::remove_all(folder);
+    save("again");
+    EXPECT_EQ(read(), "again");
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(SavedData, SurvivesASaveThatFails) {
+    save("previous");
+    saveToAFullDisk("more than there is room for");
+    EXPECT_THAT(errors(), ElementsAre(StartsWith("Unable to save user data, error: ")));
+    EXPECT_EQ(read(), "previous");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(SavedData, ThatIsNotUTF8ReadsAsNothingWithoutAnError) {
+    save("\xFF\xFE");
+    EXPECT_EQ(read(), std::nullopt);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(SavedData, CanNeitherBeSavedNorReadWhenAFolderIsInItsPlace) {
+    fs::create_directories(file);
+    save("{}");
+    EXPECT_EQ(read(), std::nullopt);
+    EXPECT_THAT(errors(), ElementsAre(StartsWith("Unable to save user data, error: "),
+                                      StartsWith("Unable to read user data, error: ")));
+}
+
+} // namespace
+} // namespace vosket
