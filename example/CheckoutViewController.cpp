@@ -1,5 +1,6 @@
 #include "example/CheckoutViewController.hpp"
 
+#include "example/Offerings.hpp"
 #include "example/Style.hpp"
 #include "platform/UI/UIAlertController.hpp"
 #include "platform/UI/UINavigationController.hpp"
@@ -134,6 +135,8 @@ void CheckoutViewController::showOrder() {
 }
 
 void CheckoutViewController::placeOrder() {
+    vosket::VosketSDK::report(transactionOf(order_));
+
     const auto thanks = make<UIAlertController>("Thank you!", "Your order is on its way.");
     thanks->addAction({"Keep shopping", [navigation = std::weak_ptr(navigationController())] {
                            if (const auto controller = navigation.lock()) {

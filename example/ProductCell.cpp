@@ -11,6 +11,7 @@ void ProductCell::init() {
     const auto name = add(*card, makeLabel(product_.name, 16, UIFont::Weight::semibold));
     const auto tagline = add(*card, makeNote(product_.tagline));
     const auto price = add(*card, makeLabel(priceText(product_.price), 16, UIFont::Weight::bold, colors::accent));
+    const auto save = addSaveButton(*card, delegate_);
 
     pinEdges(*card, {.top = 6, .left = margin, .bottom = 6, .right = margin});
     NSLayoutConstraint::activate({
@@ -26,6 +27,8 @@ void ProductCell::init() {
         tagline->trailingAnchor().equalTo(name->trailingAnchor()),
         price->leadingAnchor().equalTo(name->leadingAnchor()),
         price->centerYAnchor().equalTo(card->bottomAnchor(), -30),
+        save->trailingAnchor().equalTo(card->trailingAnchor(), -12),
+        save->centerYAnchor().equalTo(price->centerYAnchor()),
     });
 }
 

@@ -1,5 +1,6 @@
 #include "example/ProductListViewController.hpp"
 
+#include "example/Offerings.hpp"
 #include "example/ProductCell.hpp"
 #include "example/ProductViewController.hpp"
 #include "example/Style.hpp"
@@ -17,10 +18,15 @@ void ProductListViewController::viewDidLoad() {
     table->setRowHeight(ProductCell::height);
     table->setDataSource({
         .numberOfRows = [] { return catalogue().size(); },
-        .cellForRow = [](IndexPath path) { return make<ProductCell>(catalogue()[path.row]); },
+        .cellForRow = [this](IndexPath path) { return make<ProductCell>(catalogue()[path.row], weak(this)); },
         .didSelectRow = [this](IndexPath path) { showProduct(catalogue()[path.row]); },
     });
     pinEdges(*table);
+}
+
+std::shared_ptr<vosket::VosketOfferingRequest>
+ProductListViewController::productOfferingForRaw(vosket::VosketButton& /*button*/, IndexPath row) {
+    return offeringOf(catalogue()[row.row]);
 }
 
 void ProductListViewController::showProduct(const Product& product) {

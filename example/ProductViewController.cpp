@@ -1,6 +1,7 @@
 #include "example/ProductViewController.hpp"
 
 #include "example/CheckoutViewController.hpp"
+#include "example/Offerings.hpp"
 #include "example/Style.hpp"
 #include "platform/UI/UINavigationController.hpp"
 
@@ -43,15 +44,23 @@ void ProductViewController::viewDidLoad() {
     const auto content = addScrollingContent(screen, *buy);
     const auto picture = add(*content, makePicture(product_, 24));
     const auto description = add(*content, makeDescription(product_));
+    const auto save = addSaveButton(*content, weak(this));
 
     pinSides(*picture, 0);
     pinSides(*description, 4);
     NSLayoutConstraint::activate({
         picture->topAnchor().equalTo(content->topAnchor(), margin),
         picture->heightAnchor().constraint(NSLayoutConstraint::Relation::equal, screen.heightAnchor(), 0.52, 0),
+        save->trailingAnchor().equalTo(picture->trailingAnchor(), -14),
+        save->topAnchor().equalTo(picture->topAnchor(), 14),
         description->topAnchor().equalTo(picture->bottomAnchor(), 22),
         content->bottomAnchor().equalTo(description->bottomAnchor(), margin),
     });
+}
+
+std::shared_ptr<vosket::VosketOfferingRequest>
+ProductViewController::productOfferingFor(vosket::VosketButton& /*button*/, CGPoint /*point*/) {
+    return offeringOf(product_);
 }
 
 void ProductViewController::showCheckout() {

@@ -73,6 +73,12 @@ std::shared_ptr<UIButton> addMainButton(UIView& screen, std::string title, std::
     return button;
 }
 
+std::shared_ptr<UIView> addSaveButton(UIView& superview, std::weak_ptr<vosket::VosketButtonDelegate> delegate) {
+    auto button = add(superview, vosket::VosketSDK::generateVosketButton({}, std::move(delegate)));
+    NSLayoutConstraint::activate({button->widthAnchor().equalTo(86), button->heightAnchor().equalTo(36)});
+    return button;
+}
+
 std::shared_ptr<UIView> addScrollingContent(UIView& screen, UIButton& mainButton) {
     const auto scrollView = add(screen, make<UIScrollView>());
     auto content = add(*scrollView, make<ScrollingContent>());

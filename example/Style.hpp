@@ -3,6 +3,8 @@
 #include "example/Product.hpp"
 #include "platform/UI/UIButton.hpp"
 
+#include <VosketMobileSDK.hpp>
+
 namespace shop {
 
 namespace colors {
@@ -31,6 +33,9 @@ std::shared_ptr<UIView> makePicture(const Product& product, CGFloat cornerRadius
 
 /// Adds a screen's main button along its bottom edge.
 std::shared_ptr<UIButton> addMainButton(UIView& screen, std::string title, std::function<void()> action);
+
+/// Adds the SDK's button, for constraints to place. It stays invisible until the content page is ready.
+std::shared_ptr<UIView> addSaveButton(UIView& superview, std::weak_ptr<vosket::VosketButtonDelegate> delegate);
 
 /// Adds an area that scrolls, from the screen's top down to its main button, and answers the view to fill.
 /// Constraints must give that view its height.
