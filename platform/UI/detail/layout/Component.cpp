@@ -41,13 +41,12 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
 
 Component::Component(Member first) : members_{first} {
     std::set<Member> knownMembers{first};
-    std::set<Binding*> knownBindings;
     const auto memberOf = [](const Binding::Term& term) { return Member{term.quantity.node, term.quantity.axis}; };
     for (std::size_t next = 0; next < members_.size(); ++next) {
         const Member member = members_[next];
         member.node->setSolved(member.axis);
         for (Binding* binding : member.node->bindings()) {
-            if (std::ranges::count(binding->terms(), member, memberOf) == 0 || !knownBindings.insert(binding).second) {
+            if (std::ranges::count(binding->terms(), member, memberOf) == 0) {
                 continue;
             }
             bindings_.push_back(binding);
@@ -59,6 +58,7 @@ Component::Component(Member first) : members_{first} {
         }
     }
     std::ranges::sort(bindings_, {}, &Binding::serial);
+    bindings_.erase(std::unique(bindings_.begin(), bindings_.end()), bindings_.end());
 }
 
 /// The height of a text depends on its width, so all widths come before the heights that they lead to.
@@ -85,7 +85,8 @@ void Component::addBinding(Binding& binding) {
             expression.constant += coefficient * quantity.in(frame);
         }
     }
-    sources_[constraints_.size()] = &binding;
+    sources_.resize(constraints_.size());
+    sources_.push_back(&binding);
     constraints_.push_back({std::move(expression), constraint.relation(), constraint.priority()});
 }
 

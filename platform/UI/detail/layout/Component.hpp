@@ -32,8 +32,8 @@ private:
     std::vector<Binding*> bindings_;
     std::map<Quantity, Variable> variables_;
     std::vector<LinearConstraint> constraints_;
-    /// By position in `constraints_`.
-    std::map<std::size_t, Binding*> sources_;
+    /// By position in `constraints_`; null for those that are the solver's own.
+    std::vector<Binding*> sources_;
 };
 
 } // namespace platform::layout

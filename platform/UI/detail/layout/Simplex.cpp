@@ -4,17 +4,21 @@
 
 namespace platform::layout {
 
-void Simplex::makeBasic(Tableau::Row row, Variable variable) {
-    tableau_.pivot(row, variable);
-    if (const auto leaving = basicOfRow_.find(row); leaving != basicOfRow_.end()) {
-        rowOfBasic_.erase(leaving->second);
-    }
-    basicOfRow_[row] = variable;
-    rowOfBasic_[variable] = row;
+Simplex::Difference Simplex::addDifference() {
+    const Difference difference{tableau_.addVariable(), tableau_.addVariable()};
+    columns_.resize(tableau_.variableCount());
+    columns_[difference.excess].twin = difference.shortfall;
+    columns_[difference.shortfall].twin = difference.excess;
+    return difference;
+}
+
+void Simplex::adopt(Row row, Difference difference) {
+    basicOf_.resize(std::max(basicOf_.size(), row + 1));
+    makeBasic(row, tableau_[row].constant >= 0 ? difference.excess : difference.shortfall);
 }
 
 void Simplex::minimiseSum(std::span<const Variable> variables) {
-    const Tableau::Row objective = addObjective(variables);
+    const Row objective = addObjective(variables);
     minimise(objective);
     for (const auto& [variable, cost] : tableau_.take(objective).terms) {
         tableau_.fixAtZero(variable);
@@ -22,29 +26,35 @@ void Simplex::minimiseSum(std::span<const Variable> variables) {
 }
 
 double Simplex::valueOf(Variable variable) const {
-    const auto basic = rowOfBasic_.find(variable);
-    return basic != rowOfBasic_.end() ? tableau_[basic->second].constant : 0;
+    const auto row = columns_[variable].basicIn;
+    return row ? tableau_[*row].constant : 0;
 }
 
-Tableau::Row Simplex::addObjective(std::span<const Variable> variables) {
+void Simplex::makeBasic(Row row, Variable variable) {
+    tableau_.pivot(row, variable);
+    columns_[variable].basicIn = row;
+    basicOf_[row] = variable;
+}
+
+Simplex::Row Simplex::addObjective(std::span<const Variable> variables) {
     LinearExpression sum;
     for (const Variable variable : variables) {
         sum.add(variable, 1);
     }
-    const Tableau::Row objective = tableau_.addRow(std::move(sum));
+    const Row objective = tableau_.addRow(std::move(sum));
     for (const Variable variable : variables) {
-        if (const auto basic = rowOfBasic_.find(variable); basic != rowOfBasic_.end()) {
-            tableau_.addMultiple(objective, 1, basic->second);
+        if (const auto row = columns_[variable].basicIn) {
+            tableau_.addMultiple(objective, 1, *row);
         }
     }
     return objective;
 }
 
-/// The lowest-numbered variable enters and leaves (Bland's rule), so the method cannot cycle. The limit on the pivots
-/// is for numbers so extreme that rounding defeats that rule.
-void Simplex::minimise(Tableau::Row objective) {
+/// The lowest-numbered variable enters and, in a step that gains nothing, leaves (Bland's rule), so the method cannot
+/// cycle. The limit on the steps is for numbers so extreme that rounding defeats that rule.
+void Simplex::minimise(Row objective) {
     std::set<Variable> candidates;
-    const auto considerVariablesOf = [&](Tableau::Row row) {
+    const auto considerVariablesOf = [&](Row row) {
         for (const auto& [variable, coefficient] : tableau_[row].terms) {
             if (tableau_[objective].coefficient(variable) < 0) {
                 candidates.insert(variable);
@@ -52,33 +62,49 @@ void Simplex::minimise(Tableau::Row objective) {
         }
     };
     considerVariablesOf(objective);
-    for (std::size_t pivotsLeft = 50 * tableau_.variableCount(); !candidates.empty() && pivotsLeft > 0;) {
+    for (std::size_t stepsLeft = 50 * tableau_.variableCount(); !candidates.empty() && stepsLeft > 0;) {
         const Variable entering = candidates.extract(candidates.begin()).value();
-        const bool improves = tableau_[objective].coefficient(entering) < 0;
-        if (const auto row = improves ? tightestRow(entering, objective) : std::nullopt) {
-            makeBasic(*row, entering);
-            considerVariablesOf(*row);
-            --pivotsLeft;
+        if (tableau_[objective].coefficient(entering) >= 0) {
+            continue;
         }
+        const std::vector<Limit> limits = limitsToReach(entering, objective);
+        for (const Limit& limit : limits) {
+            columns_[limit.basic].basicIn.reset();
+            makeBasic(limit.row, &limit == &limits.back() ? entering : columns_[limit.basic].twin);
+            considerVariablesOf(limit.row);
+        }
+        --stepsLeft;
     }
 }
 
-/// The row whose basic variable is the first to reach zero as the entering variable grows.
-std::optional<Tableau::Row> Simplex::tightestRow(Variable entering, Tableau::Row objective) const {
-    std::optional<Tableau::Row> tightest;
-    std::pair<double, Variable> best;
-    for (const Tableau::Row row : tableau_.rowsWith(entering)) {
-        const double coefficient = tableau_[row].coefficient(entering);
-        if (row == objective || !(coefficient < 0)) {
-            continue;
-        }
-        const std::pair limit(std::max(tableau_[row].constant, 0.0) / -coefficient, basicOfRow_.at(row));
-        if (!tightest || limit < best) {
-            tightest = row;
-            best = limit;
+/// Nearest first.
+std::vector<Simplex::Limit> Simplex::limitsOf(Variable entering, Row objective) const {
+    std::vector<Limit> limits;
+    for (const Row row : tableau_.rowsWith(entering)) {
+        if (const double coefficient = tableau_[row].coefficient(entering); row != objective && coefficient < 0) {
+            limits.push_back({std::max(0.0, tableau_[row].constant / -coefficient), basicOf_[row], row});
         }
     }
-    return tightest;
+    std::ranges::sort(limits);
+    return limits;
+}
+
+/// The entering variable stops at the last of these. It passes the others, where the twin of the basic variable takes
+/// over, for as long as the objective still falls. That changes one row each, whereas a stop changes all that have the
+/// variable: a container finds the widest of a thousand rows in one step.
+std::vector<Simplex::Limit> Simplex::limitsToReach(Variable entering, Row objective) const {
+    std::vector<Limit> limits = limitsOf(entering, objective);
+    double slope = tableau_[objective].coefficient(entering);
+    const auto stop = std::ranges::find_if(limits, [&](const Limit& limit) {
+        const Variable twin = columns_[limit.basic].twin;
+        const bool isTwinFixed = tableau_[limit.row].coefficient(twin) == 0;
+        slope -= tableau_[objective].coefficient(twin) * tableau_[limit.row].coefficient(entering);
+        return isTwinFixed || slope > -epsilon;
+    });
+    if (stop != limits.end()) {
+        limits.erase((stop->value > epsilon ? stop : limits.begin()) + 1, limits.end());
+    }
+    return limits;
 }
 
 } // namespace platform::layout

@@ -11,9 +11,18 @@ namespace platform::layout {
 /// other row has and whose value is the row's constant. All other variables are zero.
 class Simplex {
 public:
+    /// Two variables that only ever appear as `excess − shortfall`, which can thus take any value.
+    struct Difference {
+        Variable excess = 0;
+        Variable shortfall = 0;
+    };
+
     explicit Simplex(Tableau& tableau) : tableau_(tableau) {}
 
-    void makeBasic(Tableau::Row row, Variable variable);
+    Difference addDifference();
+
+    /// Takes charge of a row of the form `expression = excess − shortfall`. No other row may have these two.
+    void adopt(Tableau::Row row, Difference difference);
 
     /// Makes the sum of the variables as small as it can be, and keeps it so: a later call only chooses among the
     /// solutions that are best for this one.
@@ -22,13 +31,34 @@ public:
     double valueOf(Variable variable) const;
 
 private:
-    Tableau::Row addObjective(std::span<const Variable> variables);
-    void minimise(Tableau::Row objective);
-    std::optional<Tableau::Row> tightestRow(Variable entering, Tableau::Row objective) const;
+    using Row = Tableau::Row;
+
+    struct Column {
+        /// The other half of the variable's difference.
+        Variable twin = 0;
+        std::optional<Row> basicIn;
+    };
+
+    /// The value of an entering variable at which a row's basic variable reaches zero.
+    struct Limit {
+        double value;
+        Variable basic;
+        Row row;
+
+        auto operator<=>(const Limit&) const = default;
+    };
+
+    void makeBasic(Row row, Variable variable);
+    Row addObjective(std::span<const Variable> variables);
+    void minimise(Row objective);
+    std::vector<Limit> limitsOf(Variable entering, Row objective) const;
+    std::vector<Limit> limitsToReach(Variable entering, Row objective) const;
 
     Tableau& tableau_;
-    std::map<Tableau::Row, Variable> basicOfRow_;
-    std::map<Variable, Tableau::Row> rowOfBasic_;
+    /// By variable.
+    std::vector<Column> columns_;
+    /// By row.
+    std::vector<Variable> basicOf_;
 };
 
 } // namespace platform::layout

@@ -34,7 +34,7 @@ public:
         substituteWith(Kind::elastic);
         for (Row row = 0; row < entries_.size(); ++row) {
             if (const Entry& entry = entries_[row]; entry.kind == Kind::elastic) {
-                simplex_.makeBasic(row, tableau_[row].constant >= 0 ? entry.excess : entry.shortfall);
+                simplex_.adopt(row, entry.difference);
             }
         }
         simplex_.minimiseSum(requiredErrors_);
@@ -71,8 +71,7 @@ private:
     /// What is known of the row at the same position.
     struct Entry {
         Kind kind = Kind::exact;
-        Variable excess = 0;
-        Variable shortfall = 0;
+        Simplex::Difference difference;
         std::optional<Variable> requiredError;
     };
 
@@ -85,15 +84,16 @@ private:
         const bool isRequired = constraint.priority >= UILayoutPriorityRequired;
         Entry& entry = entries_.emplace_back();
         if (!isRequired || constraint.relation != Relation::equal) {
-            entry = {Kind::elastic, tableau_.addVariable(), tableau_.addVariable()};
-            constraint.expression.add(entry.excess, -1);
-            constraint.expression.add(entry.shortfall, 1);
+            entry = {Kind::elastic, simplex_.addDifference()};
+            const auto [excess, shortfall] = entry.difference;
+            constraint.expression.add(excess, -1);
+            constraint.expression.add(shortfall, 1);
             auto& errors = isRequired ? requiredErrors_ : optionalErrors_[constraint.priority];
             if (constraint.relation != Relation::greaterThanOrEqual) {
-                errors.push_back(entry.excess);
+                errors.push_back(excess);
             }
             if (constraint.relation != Relation::lessThanOrEqual) {
-                errors.push_back(entry.shortfall);
+                errors.push_back(shortfall);
             }
             entry.requiredError = isRequired ? std::optional(errors.back()) : std::nullopt;
         }
