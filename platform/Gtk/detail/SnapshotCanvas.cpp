@@ -10,7 +10,6 @@ namespace {
 
 /// Far beyond any screen, and well within the fixed-point numbers of the software renderer.
 constexpr CGFloat farthestCoordinate = 1e6;
-constexpr CGFloat widestShadowRadius = 100;
 
 GdkRGBA rgba(UIColor color) {
     const auto component = [](CGFloat value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); };
@@ -80,23 +79,9 @@ void SnapshotCanvas::drawBorder(const UIBezierPath& shape, CGFloat width, UIColo
 }
 
 void SnapshotCanvas::drawShadow(const UIBezierPath& shape, CGSize offset, CGFloat radius, UIColor color) {
-    // A layer's radius is the standard deviation of the blur, and GTK's is twice that.
-    const auto blur = static_cast<float>(2 * std::min(radius, widestShadowRadius));
-    const float reach = std::ceil(1.5F * blur) + 1;
-
     UIBezierPath shadow = shape;
     shadow.rect.origin = shape.rect.origin + CGPoint{offset.width, offset.height};
-    GskRoundedRect caster = onScreen(shadow);
-    graphene_rect_t extent;
-    graphene_rect_inset_r(&caster.bounds, -reach, -reach, &extent);
-
-    // GTK leaves out what lies under the caster, but a layer's shadow is whole: so it is cast from outside the clip.
-    const float distance = extent.size.width;
-    gsk_rounded_rect_offset(&caster, -distance, 0);
-    const GdkRGBA paint = rgba(color);
-    gtk_snapshot_push_clip(snapshot_, &extent);
-    gtk_snapshot_append_outset_shadow(snapshot_, &caster, &paint, distance, 0, 0, blur);
-    gtk_snapshot_pop(snapshot_);
+    caches_.shadows.draw(snapshot_, onScreen(shadow), static_cast<float>(radius), rgba(color));
 }
 
 void SnapshotCanvas::drawText(const Text& text, const CGRect& rect) {

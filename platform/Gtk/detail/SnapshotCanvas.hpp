@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Gtk/detail/ImageTextures.hpp"
+#include "platform/Gtk/detail/Shadows.hpp"
 #include "platform/Gtk/detail/TextLayouts.hpp"
 #include "platform/UI/Canvas.hpp"
 
@@ -16,6 +17,7 @@ public:
     /// What is kept from frame to frame.
     struct Caches {
         ImageTextures images;
+        Shadows shadows;
         TextLayouts texts;
     };
 
