@@ -32,10 +32,10 @@ int atLeastMinimum(int extent, GtkWidget* widget, GtkOrientation orientation, in
 } // namespace
 
 EmbeddedWidget::EmbeddedWidget(GtkWidget* widget, GtkWidget* stage) : widget_(retainObject(widget)), stage_(stage) {
-    registry().push_back(this);
     setTakesPointer(false);
     setTakesKeyboard(false);
     gtk_widget_insert_after(widget, stage, nullptr);
+    registry().push_back(this);
 }
 
 EmbeddedWidget::~EmbeddedWidget() {
@@ -49,31 +49,35 @@ EmbeddedWidget* EmbeddedWidget::in(const UIView* view) {
     return native != nullptr ? dynamic_cast<EmbeddedWidget*>(native->content().get()) : nullptr;
 }
 
-const std::vector<EmbeddedWidget*>& EmbeddedWidget::all() {
-    return registry();
+std::vector<std::shared_ptr<EmbeddedWidget>> EmbeddedWidget::all() {
+    std::vector<std::shared_ptr<EmbeddedWidget>> widgets;
+    for (EmbeddedWidget* embedded : registry()) {
+        widgets.push_back(embedded->shared_from_this());
+    }
+    return widgets;
 }
 
 void EmbeddedWidget::followViews() {
-    std::vector<EmbeddedWidget*> unseen = all();
+    std::set<EmbeddedWidget*> visible;
     for (const auto& window : Stage::main().windows()) {
-        followViewsIn(*window, true, unseen);
+        followViewsIn(*window, true, visible);
     }
-    for (EmbeddedWidget* embedded : all()) {
-        embedded->setTakesKeyboard(std::ranges::find(unseen, embedded) == unseen.end());
+    for (const auto& embedded : all()) {
+        embedded->setTakesKeyboard(visible.contains(embedded.get()));
     }
 }
 
-void EmbeddedWidget::followViewsIn(const UIView& view, bool isSuperviewVisible, std::vector<EmbeddedWidget*>& unseen) {
+void EmbeddedWidget::followViewsIn(const UIView& view, bool isSuperviewVisible, std::set<EmbeddedWidget*>& visible) {
     const bool isVisible = isSuperviewVisible && !view.isHidden() && view.alpha() >= faintestVisibleAlpha;
     if (EmbeddedWidget* embedded = in(&view)) {
         const CGRect inWindow = view.convertTo(view.bounds(), nullptr);
         embedded->frame_ = CGRect(inWindow.origin + view.window()->frame().origin, inWindow.size);
         if (isVisible && !inWindow.isEmpty()) {
-            std::erase(unseen, embedded);
+            visible.insert(embedded);
         }
     }
     for (const auto& subview : view.subviews()) {
-        followViewsIn(*subview, isVisible, unseen);
+        followViewsIn(*subview, isVisible, visible);
     }
 }
 

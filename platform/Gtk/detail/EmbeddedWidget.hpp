@@ -5,11 +5,13 @@
 
 #include <gtk/gtk.h>
 
+#include <set>
+
 namespace platform {
 
 /// A GTK widget that a view shows. It is a child of the stage's widget for all its life, so that it keeps running
 /// whether it is drawn or not.
-class EmbeddedWidget final : public NativeContent {
+class EmbeddedWidget final : public NativeContent, public std::enable_shared_from_this<EmbeddedWidget> {
 public:
     EmbeddedWidget(GtkWidget* widget, GtkWidget* stage);
     EmbeddedWidget(const EmbeddedWidget&) = delete;
@@ -19,8 +21,8 @@ public:
     /// What the view shows, if it is a `NativeView` with a GTK widget.
     static EmbeddedWidget* in(const UIView* view);
 
-    /// Every one that exists.
-    static const std::vector<EmbeddedWidget*>& all();
+    /// Every one that exists, kept alive while the caller does what may run a host's signal handlers.
+    static std::vector<std::shared_ptr<EmbeddedWidget>> all();
 
     /// Finds out where each one's view is, and takes the keyboard from those that cannot be seen.
     static void followViews();
@@ -34,7 +36,7 @@ public:
     void setTakesPointer(bool takes);
 
 private:
-    static void followViewsIn(const UIView& view, bool isSuperviewVisible, std::vector<EmbeddedWidget*>& unseen);
+    static void followViewsIn(const UIView& view, bool isSuperviewVisible, std::set<EmbeddedWidget*>& visible);
 
     void setTakesKeyboard(bool takes);
 

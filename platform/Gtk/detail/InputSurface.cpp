@@ -21,8 +21,8 @@ bool InputSurface::contains(CGPoint point) {
     }
     // GTK goes on to the widgets below, and of those that overlap here it must find the right one.
     const EmbeddedWidget* target = EmbeddedWidget::in(Stage::main().hitTest(point).get());
-    for (EmbeddedWidget* embedded : EmbeddedWidget::all()) {
-        embedded->setTakesPointer(embedded == target);
+    for (const auto& embedded : EmbeddedWidget::all()) {
+        embedded->setTakesPointer(embedded.get() == target);
     }
     return target == nullptr;
 }

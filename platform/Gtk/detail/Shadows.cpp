@@ -16,7 +16,8 @@ constexpr int bytesPerPixel = 4;
 graphene_rect_t extentOf(const GskRoundedRect& shape, float radius) {
     const float reach = std::ceil(3 * radius) + 1;
     const auto& [origin, size] = shape.bounds;
-    return {{origin.x - reach, origin.y - reach}, {std::ceil(size.width + 2 * reach), std::ceil(size.height + 2 * reach)}};
+    return {{origin.x - reach, origin.y - reach},
+            {std::ceil(size.width + 2 * reach), std::ceil(size.height + 2 * reach)}};
 }
 
 /// GTK leaves out what lies under the caster, so the shadow is cast from outside its extent. GTK's blur radius is
@@ -57,10 +58,20 @@ void Shadows::draw(GtkSnapshot* snapshot, const GskRoundedRect& shape, float rad
         return;
     }
     const graphene_size_t size = shape.bounds.size;
-    const Key key{size.width, size.height, shape.corner[0].width, shape.corner[1].width, shape.corner[2].width,
-                  shape.corner[3].width, radius, color.red, color.green, color.blue, color.alpha};
+    const Key key{size.width,
+                  size.height,
+                  shape.corner[0].width,
+                  shape.corner[1].width,
+                  shape.corner[2].width,
+                  shape.corner[3].width,
+                  radius,
+                  color.red,
+                  color.green,
+                  color.blue,
+                  color.alpha};
     const auto bytes = static_cast<std::size_t>(graphene_rect_get_area(&extent)) * bytesPerPixel;
-    const auto& texture = cache_.get(key, bytes, [&] { return rasterize(makeNode(shape, radius, color).get(), extent); });
+    const auto& texture =
+        cache_.get(key, bytes, [&] { return rasterize(makeNode(shape, radius, color).get(), extent); });
     gtk_snapshot_append_texture(snapshot, texture.get(), &extent);
 }
 

@@ -60,7 +60,7 @@ void StageWidget::allocate(int width, int height) {
     }
     gtk_widget_measure(input_.widget(), GTK_ORIENTATION_HORIZONTAL, -1, nullptr, nullptr, nullptr, nullptr);
     gtk_widget_allocate(input_.widget(), width, height, -1, nullptr);
-    for (EmbeddedWidget* embedded : EmbeddedWidget::all()) {
+    for (const auto& embedded : EmbeddedWidget::all()) {
         embedded->allocate();
     }
 }

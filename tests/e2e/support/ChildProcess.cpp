@@ -48,11 +48,7 @@ ChildProcess::ChildProcess(const Command& command, const Environment& environmen
 }
 
 ChildProcess::~ChildProcess() {
-    sendSignal(SIGTERM);
-    if (!waitForExit(timeToEnd)) {
-        sendSignal(SIGKILL);
-        waitpid(id_, nullptr, 0);
-    }
+    end();
 }
 
 std::string ChildProcess::output() const {
@@ -102,6 +98,14 @@ void ChildProcess::sendSignal(int signal) {
 
 std::optional<int> ChildProcess::waitForExit(platform::TimeInterval deadline) {
     return waitUntil([this] { return !isRunning(); }, deadline) ? status_ : std::nullopt;
+}
+
+void ChildProcess::end() {
+    sendSignal(SIGTERM);
+    if (!waitForExit(timeToEnd)) {
+        sendSignal(SIGKILL);
+        waitForExit();
+    }
 }
 
 } // namespace support

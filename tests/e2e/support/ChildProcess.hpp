@@ -47,6 +47,9 @@ public:
     /// The exit status, or 128 plus the signal that ended it. Nothing when it still runs at the deadline.
     std::optional<int> waitForExit(platform::TimeInterval deadline = 30);
 
+    /// Tells it to end, and kills it when it does not.
+    void end();
+
 private:
     /// A file without a name. Unlike a pipe, it never makes the child wait for its reader.
     platform::Owned<std::FILE, std::fclose> output_;

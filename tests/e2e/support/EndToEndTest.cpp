@@ -46,15 +46,17 @@ void EndToEndTest::startSessionBus() {
 }
 
 void EndToEndTest::TearDown() {
-    for (const ChildProcess& process : processes_) {
+    const Screenshot lastSeen = display.screenshot();
+    for (ChildProcess& process : processes_) {
+        process.end();
         expectNoToolkitWarning(process.output());
     }
     if (HasFailure()) {
-        keepEvidence();
+        keepEvidence(lastSeen);
     }
 }
 
-void EndToEndTest::keepEvidence() {
+void EndToEndTest::keepEvidence(const Screenshot& screenshot) const {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test.test_suite_name()) + "." + test.name();
     std::ranges::replace(name, '/', '-');
@@ -65,7 +67,7 @@ void EndToEndTest::keepEvidence() {
     for (const ChildProcess& process : processes_) {
         log << "==== Process " << process.id() << '\n' << process.output();
     }
-    display.screenshot().savePNG(folder / (name + ".png"));
+    screenshot.savePNG(folder / (name + ".png"));
     std::cout << "Output and screenshot: " << (folder / name).native() << ".log and .png\n";
 }
 

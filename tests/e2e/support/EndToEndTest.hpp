@@ -26,7 +26,7 @@ protected:
     VirtualDisplay display;
 
 private:
-    void keepEvidence();
+    void keepEvidence(const Screenshot& screenshot) const;
 
     /// The newest first, which is the order in which they are ended.
     std::list<ChildProcess> processes_;
