@@ -36,7 +36,8 @@ void MobileSDKManager::handleDidFinishLaunching(const Notification&) {
 
 void MobileSDKManager::handleSceneWillConnect(const Notification& notification) {
     const auto scene = unboxed<NSObject>(notification.object);
-    if (scene && scene->className() != Constants::keyboardWindowScene) {
+    const bool isKeyboard = scene && scene->className() == Constants::keyboardWindowScene;
+    if (notification.object.has_value() && !isKeyboard) {
         triggerInitialVosketDisplay();
     }
 }

@@ -1,6 +1,8 @@
 #include "platform/Foundation/Locale.hpp"
 #include "sdk/internal/DataObjects/VSDKSettings.hpp"
+#include "sdk/internal/InitProvider/MobileSDKInitProvider.hpp"
 #include "tests/sdk/Core/Doubles.hpp"
+#include "tests/support/HeadlessHost.hpp"
 
 #include <latch>
 
@@ -118,6 +120,16 @@ TEST_F(Activation, AStartOnAnotherThreadLeavesTheViewsToTheMainThread) {
     EXPECT_TRUE(manager.isSDKActivated());
     support::drainMainQueue();
     EXPECT_THAT(presentation->takeCalls(), ElementsAre("initial", "hidden"));
+}
+
+// The detectors meet a key window while the manager is still being made.
+TEST(StartAtLoadTime, SetsTheSDKUpInAHostThatIsRunningAlready) {
+    support::HeadlessHost host;
+    host.launch();
+    autoRunFrameworkInitializetion();
+    host.settle();
+    EXPECT_TRUE(MobileSDKManager::shared().isSDKInitialized());
+    EXPECT_FALSE(MobileSDKManager::shared().isSDKActivated());
 }
 
 } // namespace

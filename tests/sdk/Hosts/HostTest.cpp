@@ -9,7 +9,6 @@ namespace {
 
 using platform::Dictionary;
 using testing::AllOf;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -50,18 +49,18 @@ protected:
 
 TEST_F(Host, ThatNamesNoSymbolOfTheSDKIsStartedBeforeMain) {
     configure();
-    EXPECT_THAT(run("NamelessHost"), AllOf(Contains("started"), Contains("key configured")));
+    EXPECT_THAT(run("NamelessHost"), ElementsAre("started with configured"));
     EXPECT_THAT(outcome.errors, HasSubstr(startHint));
     EXPECT_THAT(outcome.output, HasSubstr("> VosketMobileSDK was initialized successfully\n"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("the unused library")));
 }
 
 TEST_F(Host, WithoutAUsableConfigurationRunsWithTheSDKNotStarted) {
-    EXPECT_THAT(run("NamelessHost"), Contains("not started"));
+    EXPECT_THAT(run("NamelessHost"), ElementsAre("not started"));
     for (const char* file : {"Info.plist", "Vosket-Info.plist", "Vosket-Theme.json"}) {
         bundle.write(file, "bplist00\xFF<dict>");
     }
-    EXPECT_THAT(run("NamelessHost"), Contains("not started"));
+    EXPECT_THAT(run("NamelessHost"), ElementsAre("not started"));
     EXPECT_THAT(outcome.errors, HasSubstr(startHint));
 }
 
@@ -104,16 +103,23 @@ TEST_F(Host, SwitchesLogsByTag) {
 }
 
 TEST_F(Host, ThemeReplacesTheFrameworksWholeUnlessItIsFaulty) {
-    const auto frameworksTheme = AllOf(Contains("button #4F46E5"), Contains("snackbar #1F2937"));
-    configure();
-    EXPECT_THAT(run("NamelessHost"), frameworksTheme);
+    const auto frameworksTheme = ElementsAre("border 1");
+    const auto builtInTheme = ElementsAre("border 0");
+    const std::string button = R"("button_template": {
+        "title_color": "", "icon_image": "", "icon_color": "", "content_shadow": null, "content_corners": null,
+        "content_border": {"width": 5, "color": "#000000"}})";
+
+    EXPECT_THAT(run("ButtonHost"), frameworksTheme);
     EXPECT_THAT(outcome.output, HasSubstr("Failed to load UserTheme - file not found"));
 
-    bundle.write("Vosket-Theme.json", R"({"snackbar_view": {"background_color": "#123456"}})");
-    EXPECT_THAT(run("NamelessHost"), AllOf(Contains("button #704ADBFF"), Contains("snackbar #123456")));
+    bundle.write("Vosket-Theme.json", '{' + button + '}');
+    EXPECT_THAT(run("ButtonHost"), ElementsAre("border 5"));
 
-    bundle.write("Vosket-Theme.json", R"({"snackbarView": {}, "addItemAnimation": {"iconImage": 1}})");
-    EXPECT_THAT(run("NamelessHost"), frameworksTheme);
+    bundle.write("Vosket-Theme.json", R"({"snackbarView": {}})");
+    EXPECT_THAT(run("ButtonHost"), builtInTheme);
+
+    bundle.write("Vosket-Theme.json", '{' + button + R"(, "addItemAnimation": {"iconImage": 1}})");
+    EXPECT_THAT(run("ButtonHost"), frameworksTheme);
     EXPECT_THAT(outcome.output, testing::ContainsRegex("Error decoding JSON: .*addItemAnimation.iconImage"));
 }
 

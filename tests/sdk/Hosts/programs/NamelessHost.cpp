@@ -2,7 +2,6 @@
 
 #include "platform/Runtime/Class.hpp"
 #include "platform/Runtime/Diagnostics.hpp"
-#include "sdk/internal/VSessionConfiguration.hpp"
 
 using namespace platform;
 
@@ -13,11 +12,6 @@ int main() {
         return 1;
     }
     const auto manager = send<std::shared_ptr<NSObject>()>(*managerClass, "sharedInstance");
-    print(send<bool()>(*manager, "isSDKActivated") ? "host: started" : "host: not started");
-
-    if (const auto session = send<std::shared_ptr<vosket::VSessionConfiguration>()>(*manager, "sessionConfiguration")) {
-        print("host: key " + session->apiKey());
-        print("host: button " + session->theme()->buttonTemplate()->titleColor());
-        print("host: snackbar " + session->theme()->snackbarView()->backgroundColor());
-    }
+    const bool started = send<bool()>(*manager, "isSDKActivated");
+    print(started ? "host: started with " + send<std::string()>(*manager, "activationKey") : "host: not started");
 }
