@@ -15,6 +15,11 @@ endif()
 # Records are filled with designated initialisers, which leave fields out on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
 
+# When it optimises, GCC 12 imagines an overlap in `"text" + std::string(…)`.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
+
 if(VOSKET_SANITIZERS)
     add_compile_options(-fsanitize=${VOSKET_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VOSKET_SANITIZERS})

@@ -84,9 +84,9 @@ std::shared_ptr<UIView> makeEntry() {
 } // namespace
 
 void build(UIView& screen) {
-    // Made in the opposite order to that in which they are stacked.
-    const auto upperView = make<ReportingView>("upper", upper, blue);
+    // Left to itself, GTK would give the pointer to the widget that was made first.
     const auto lowerView = make<ReportingView>("lower", lower, green);
+    const auto upperView = make<ReportingView>("upper", upper, blue);
     lowerView->layer().setCornerRadius(40);
     lowerView->setClipsToBounds(true);
     screen.addSubview(lowerView);
