@@ -327,9 +327,8 @@ std::shared_ptr<UIView> UIView::hitTest(CGPoint point, const UIEvent* event) {
     if (isHidden_ || alpha_ < leastTouchableAlpha || !isUserInteractionEnabled_ || !bounds().contains(point)) {
         return nullptr;
     }
-    const auto subviews = subviews_;
-    for (auto subview = subviews.rbegin(); subview != subviews.rend(); ++subview) {
-        if (auto hit = (*subview)->hitTest(convertTo(point, subview->get()), event)) {
+    for (const auto& subview : std::vector(subviews_.rbegin(), subviews_.rend())) {
+        if (auto hit = subview->hitTest(convertTo(point, subview.get()), event)) {
             return hit;
         }
     }

@@ -66,8 +66,8 @@ public:
 
     template <class T, class Target, class Setter>
     void set(std::string_view key, Target& target, Setter setter) const {
-        if (auto value = entry_.decodeIfPresent<T>(key)) {
-            (target.*setter)(std::move(*value));
+        if (const auto value = entry_.memberIfPresent(key)) {
+            (target.*setter)(value->decode<T>());
         }
     }
 

@@ -60,6 +60,10 @@ Binding::~Binding() {
     }
 }
 
+bool Binding::concerns(const Node& node, Axis axis) const {
+    return std::ranges::any_of(terms_, [&](const Term& term) { return term.quantity.node == &node && term.quantity.axis == axis; });
+}
+
 void Binding::invalidate() {
     for (const Term& term : terms_) {
         term.quantity.node->setNeedsSolving(term.quantity.axis);

@@ -27,7 +27,7 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     if (!node.needsSolving(axis)) {
         return;
     }
-    Component component({&node, axis});
+    Component component(node, axis);
     component.solveWidths();
     for (Binding* binding : component.bindings_) {
         component.addBinding(*binding);
@@ -36,29 +36,37 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
         member.node->setSolved(member.axis);
         component.addIntrinsicExtent(member);
     }
-    component.apply(solve(component.variables_.size(), component.constraints_));
+    component.apply(solve(component.variableCount_, component.constraints_));
 }
 
-Component::Component(Member first) : members_{first} {
-    std::set<Member> knownMembers{first};
-    const auto memberOf = [](const Binding::Term& term) { return Member{term.quantity.node, term.quantity.axis}; };
-    for (std::size_t next = 0; next < members_.size(); ++next) {
-        const Member member = members_[next];
-        member.node->setSolved(member.axis);
-        for (Binding* binding : member.node->bindings()) {
-            if (std::ranges::count(binding->terms(), member, memberOf) == 0) {
-                continue;
-            }
-            bindings_.push_back(binding);
-            for (const Binding::Term& term : binding->terms()) {
-                if (term.quantity.node->isConstrained() && knownMembers.insert(memberOf(term)).second) {
-                    members_.push_back(memberOf(term));
-                }
+Component::Component(Node& firstNode, Axis firstAxis) {
+    member(firstNode, firstAxis);
+    // The list grows on the way.
+    for (std::size_t next = 0; next < members_.size();) {
+        const Member reached = members_[next++];
+        reached.node->setSolved(reached.axis);
+        for (Binding* binding : reached.node->bindings()) {
+            if (binding->concerns(*reached.node, reached.axis)) {
+                include(*binding);
             }
         }
     }
     std::ranges::sort(bindings_, {}, &Binding::serial);
     bindings_.erase(std::unique(bindings_.begin(), bindings_.end()), bindings_.end());
+}
+
+Component::Member& Component::member(Node& node, Axis axis) {
+    const auto [position, isNew] = positions_[rawValue(axis)].try_emplace(&node, members_.size());
+    return isNew ? members_.emplace_back(Member{&node, axis}) : members_[position->second];
+}
+
+void Component::include(Binding& binding) {
+    bindings_.push_back(&binding);
+    for (const auto& [quantity, coefficient] : binding.terms()) {
+        if (quantity.node->isConstrained()) {
+            member(*quantity.node, quantity.axis);
+        }
+    }
 }
 
 /// The height of a text depends on its width, so all widths come before the heights that they lead to.
@@ -101,11 +109,14 @@ void Component::addIntrinsicExtent(const Member& member) {
 }
 
 Variable Component::variableFor(const Quantity& quantity) {
-    const auto [entry, isNew] = variables_.try_emplace(quantity, variables_.size());
-    if (isNew && quantity.kind == Quantity::Kind::extent) {
-        constraints_.push_back(bound(entry->second, Relation::greaterThanOrEqual, 0, nonNegativePriority));
+    auto& variable = member(*quantity.node, quantity.axis).variables[rawValue(quantity.kind)];
+    if (!variable) {
+        variable = variableCount_++;
+        if (quantity.kind == Quantity::Kind::extent) {
+            constraints_.push_back(bound(*variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
+        }
     }
-    return entry->second;
+    return *variable;
 }
 
 /// A number of a frame that no constraint mentions stays as it is.
@@ -113,11 +124,11 @@ void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
         sources_.at(position)->reportIgnored("it conflicts with other required constraints");
     }
-    for (const auto& [node, axis] : members_) {
+    for (const auto& [node, axis, variables] : members_) {
         CGRect frame = node->view().frame();
         for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
-            if (const auto variable = variables_.find({node, axis, kind}); variable != variables_.end()) {
-                variable->first.in(frame) = withoutRoundingErrors(solution.values[variable->second]);
+            if (const auto variable = variables[rawValue(kind)]) {
+                Quantity{node, axis, kind}.in(frame) = withoutRoundingErrors(solution.values[*variable]);
             }
         }
         node->place({frame.origin, {std::max(frame.size.width, 0.0), std::max(frame.size.height, 0.0)}});

@@ -3,6 +3,10 @@
 #include "platform/UI/detail/layout/Binding.hpp"
 #include "platform/UI/detail/layout/Solver.hpp"
 
+#include <array>
+#include <optional>
+#include <unordered_map>
+
 namespace platform::layout {
 
 /// The views whose frames depend on each other, each along one axis, and the constraints between them. Views that
@@ -16,12 +20,15 @@ private:
     struct Member {
         Node* node;
         Axis axis;
-
-        auto operator<=>(const Member&) const = default;
+        /// By `Quantity::Kind`; a number that no constraint mentions has none.
+        std::array<std::optional<Variable>, 2> variables{};
     };
 
-    explicit Component(Member first);
+    Component(Node& firstNode, Axis firstAxis);
 
+    /// Makes it one if it is none yet.
+    Member& member(Node& node, Axis axis);
+    void include(Binding& binding);
     void solveWidths();
     void addBinding(Binding& binding);
     void addIntrinsicExtent(const Member& member);
@@ -29,8 +36,10 @@ private:
     void apply(const Solution& solution);
 
     std::vector<Member> members_;
+    /// By axis: where a node is in `members_`.
+    std::array<std::unordered_map<const Node*, std::size_t>, 2> positions_;
     std::vector<Binding*> bindings_;
-    std::map<Quantity, Variable> variables_;
+    std::size_t variableCount_ = 0;
     std::vector<LinearConstraint> constraints_;
     /// By position in `constraints_`; null for those that are the solver's own.
     std::vector<Binding*> sources_;

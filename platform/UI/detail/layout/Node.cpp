@@ -45,7 +45,7 @@ void Node::removeBinding(const Binding& binding) {
 }
 
 void Node::setNeedsSolving(Axis axis) {
-    if (isConstrained_ && !std::exchange(needsSolving_[static_cast<std::size_t>(axis)], true)) {
+    if (isConstrained_ && !std::exchange(needsSolving_[rawValue(axis)], true)) {
         setDirty();
     }
 }

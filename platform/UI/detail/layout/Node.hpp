@@ -33,9 +33,9 @@ public:
     void addBinding(Binding& binding) { bindings_.push_back(&binding); }
     void removeBinding(const Binding& binding);
 
-    bool needsSolving(Axis axis) const { return needsSolving_[static_cast<std::size_t>(axis)]; }
+    bool needsSolving(Axis axis) const { return needsSolving_[rawValue(axis)]; }
     void setNeedsSolving(Axis axis);
-    void setSolved(Axis axis) { needsSolving_[static_cast<std::size_t>(axis)] = false; }
+    void setSolved(Axis axis) { needsSolving_[rawValue(axis)] = false; }
 
     /// Gives the view the frame that the solver found.
     void place(const CGRect& frame);

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "platform/Runtime/OptionSet.hpp"
 #include "platform/UI/Geometry.hpp"
 
 namespace platform::layout {
 
 class Node;
 
-enum class Axis { horizontal, vertical };
+enum class Axis : std::size_t { horizontal, vertical };
 
 /// One of the four numbers of a view's frame.
 struct Quantity {
-    enum class Kind { origin, extent };
+    enum class Kind : std::size_t { origin, extent };
 
     Node* node = nullptr;
     Axis axis = Axis::horizontal;
@@ -23,7 +24,7 @@ struct Quantity {
         return axis == Axis::horizontal ? frame.size.width : frame.size.height;
     }
 
-    auto operator<=>(const Quantity&) const = default;
+    bool operator==(const Quantity&) const = default;
 };
 
 } // namespace platform::layout

@@ -1,6 +1,7 @@
 #include "platform/UI/detail/layout/Simplex.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace platform::layout {
 

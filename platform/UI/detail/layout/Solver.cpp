@@ -2,6 +2,8 @@
 
 #include "platform/UI/detail/layout/Simplex.hpp"
 
+#include <deque>
+#include <map>
 #include <queue>
 
 namespace platform::layout {
@@ -55,12 +57,12 @@ public:
 
     std::vector<double> values() const {
         std::vector<double> values(unknownCount_);
-        for (auto definition = definitions_.rbegin(); definition != definitions_.rend(); ++definition) {
-            double value = definition->expression.constant;
-            for (const auto& [variable, coefficient] : definition->expression.terms) {
+        for (const auto& [unknown, expression] : definitions_) {
+            double value = expression.constant;
+            for (const auto& [variable, coefficient] : expression.terms) {
                 value += coefficient * (variable < unknownCount_ ? values[variable] : simplex_.valueOf(variable));
             }
-            values[definition->unknown] = value;
+            values[unknown] = value;
         }
         return values;
     }
@@ -118,7 +120,7 @@ private:
             shortestFirst.pop();
             const bool isCurrent = length == tableau_[row].terms.size();
             if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
-                const std::vector changed(tableau_.rowsWith(*unknown).begin(), tableau_.rowsWith(*unknown).end());
+                const std::vector<Row> changed = tableau_.rowsWith(*unknown);
                 define(*unknown, row);
                 std::ranges::for_each(changed, offer);
             }
@@ -142,7 +144,7 @@ private:
         tableau_.pivot(row, unknown);
         LinearExpression expression = tableau_.take(row);
         expression.terms.erase(unknown);
-        definitions_.push_back({unknown, std::move(expression)});
+        definitions_.push_front({unknown, std::move(expression)});
         entries_[row].kind = Kind::substituted;
     }
 
@@ -158,7 +160,8 @@ private:
     Tableau tableau_;
     Simplex simplex_;
     std::vector<Entry> entries_;
-    std::vector<Definition> definitions_;
+    /// The latest first: a definition uses only unknowns that were defined after it, or never.
+    std::deque<Definition> definitions_;
     std::vector<Variable> requiredErrors_;
     std::map<UILayoutPriority, std::vector<Variable>, std::greater<>> optionalErrors_;
 };

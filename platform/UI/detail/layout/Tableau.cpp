@@ -1,5 +1,6 @@
 #include "platform/UI/detail/layout/Tableau.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::layout {
@@ -12,7 +13,7 @@ Variable Tableau::addVariable() {
 Tableau::Row Tableau::addRow(LinearExpression expression) {
     const Row row = rows_.size();
     for (const auto& [variable, coefficient] : expression.terms) {
-        columns_[variable].insert(row);
+        columns_[variable].push_back(row);
     }
     rows_.push_back(std::move(expression));
     return row;
@@ -21,11 +22,7 @@ Tableau::Row Tableau::addRow(LinearExpression expression) {
 void Tableau::addMultiple(Row target, double factor, Row source) {
     rows_[target].constant += factor * rows_[source].constant;
     for (const auto& [variable, coefficient] : rows_[source].terms) {
-        if (rows_[target].add(variable, factor * coefficient)) {
-            columns_[variable].insert(target);
-        } else {
-            columns_[variable].erase(target);
-        }
+        noteInColumn(variable, target, rows_[target].add(variable, factor * coefficient));
     }
 }
 
@@ -36,7 +33,7 @@ void Tableau::pivot(Row row, Variable variable) {
     for (auto& [other, coefficient] : expression.terms) {
         coefficient /= divisor;
     }
-    for (const Row other : std::vector(columns_[variable].begin(), columns_[variable].end())) {
+    for (const Row other : std::exchange(columns_[variable], {row})) {
         if (other != row) {
             addMultiple(other, rows_[other].coefficient(variable), row);
         }
@@ -45,7 +42,7 @@ void Tableau::pivot(Row row, Variable variable) {
 
 LinearExpression Tableau::take(Row row) {
     for (const auto& [variable, coefficient] : rows_[row].terms) {
-        columns_[variable].erase(row);
+        noteInColumn(variable, row, false);
     }
     return std::exchange(rows_[row], {});
 }
@@ -53,6 +50,17 @@ LinearExpression Tableau::take(Row row) {
 void Tableau::fixAtZero(Variable variable) {
     for (const Row row : std::exchange(columns_[variable], {})) {
         rows_[row].terms.erase(variable);
+    }
+}
+
+void Tableau::noteInColumn(Variable variable, Row row, bool isPresent) {
+    std::vector<Row>& column = columns_[variable];
+    const auto position = std::ranges::lower_bound(column, row);
+    const bool wasPresent = position != column.end() && *position == row;
+    if (isPresent && !wasPresent) {
+        column.insert(position, row);
+    } else if (wasPresent && !isPresent) {
+        column.erase(position);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/UI/detail/layout/LinearExpression.hpp"
 
-#include <set>
 #include <vector>
 
 namespace platform::layout {
@@ -19,7 +18,8 @@ public:
 
     Row addRow(LinearExpression expression);
     const LinearExpression& operator[](Row row) const { return rows_[row]; }
-    const std::set<Row>& rowsWith(Variable variable) const { return columns_[variable]; }
+    /// In ascending order.
+    const std::vector<Row>& rowsWith(Variable variable) const { return columns_[variable]; }
 
     /// target += factor × source
     void addMultiple(Row target, double factor, Row source);
@@ -34,8 +34,10 @@ public:
     void fixAtZero(Variable variable);
 
 private:
+    void noteInColumn(Variable variable, Row row, bool isPresent);
+
     std::vector<LinearExpression> rows_;
-    std::vector<std::set<Row>> columns_;
+    std::vector<std::vector<Row>> columns_;
 };
 
 } // namespace platform::layout
