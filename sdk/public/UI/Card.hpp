@@ -6,7 +6,7 @@ namespace vosket {
 
 /// A view of the class `Base`, drawn as a card. Main thread only.
 template <std::derived_from<platform::UIView> Base>
-class VOSKET_EXPORT Card : public Base, public CardAppearance {
+class Card : public Base, public CardAppearance {
 public:
     explicit Card(platform::CGRect frame = {}) : Base(frame), CardAppearance(static_cast<Base&>(*this)) {}
     explicit Card(const platform::NSCoder& coder) : Base(coder), CardAppearance(static_cast<Base&>(*this)) {}

@@ -61,7 +61,8 @@ Binding::~Binding() {
 }
 
 bool Binding::concerns(const Node& node, Axis axis) const {
-    return std::ranges::any_of(terms_, [&](const Term& term) { return term.quantity.node == &node && term.quantity.axis == axis; });
+    return std::ranges::any_of(
+        terms_, [&](const Term& term) { return term.quantity.node == &node && term.quantity.axis == axis; });
 }
 
 void Binding::invalidate() {
