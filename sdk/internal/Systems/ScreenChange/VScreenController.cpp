@@ -17,7 +17,7 @@ VScreenController::~VScreenController() {
 
 void VScreenController::init() {
     NSObject::init();
-    validScreens_ = make<VScreenRepository>();
+    state_.lock()->validScreens = make<VScreenRepository>();
     screenDetector_ = make<VNotificationsMonitorScreenChange>(weakly(this, &VScreenController::onScreenChange));
     windowDetector_ =
         make<VNotificationsMonitorWindowChange>(weakly(this, &VScreenController::activateScreenMonitoring));
@@ -39,29 +39,29 @@ void VScreenController::activateScreenMonitoring() {
 
 void VScreenController::onScreenChange(const std::string& previousName, const std::string& newName) {
     v_logger().alert([&] { return previousName + ',' + newName; }, Tag::screen_change());
-    shouldDisplayInternalSDKUI_ = shouldShowSDKContent(newName);
-    handlePostSDKUIUpdate();
+    handlePostSDKUIUpdate(shouldShowSDKContent(newName));
 }
 
-bool VScreenController::shouldShowSDKContent(const std::string& screenName) const {
+bool VScreenController::shouldShowSDKContent(const std::string& screenName) {
     v_logger().verbose(Tag::screen_change());
-    if (overrideDisplayInternal_) {
-        return *overrideDisplayInternal_;
-    }
-    return validScreens_->isEmpty() || validScreens_->globalist().contains(screenName);
+    const auto state = state_.lock();
+    const VScreenRepositoryProtocol& lists = *state->validScreens;
+    state->shouldDisplayInternalSDKUI =
+        state->overrideDisplayInternal.value_or(lists.isEmpty() || lists.globalist().contains(screenName));
+    return state->shouldDisplayInternalSDKUI;
 }
 
-void VScreenController::handlePostSDKUIUpdate() {
+void VScreenController::handlePostSDKUIUpdate(bool shouldDisplay) {
     v_logger().verbose(Tag::screen_change());
     v_post(*NSNotificationCenter::defaultCenter(),
-           shouldDisplayInternalSDKUI_ ? MobileSDKManager::mobileSDKShowInternalContentNotification()
-                                       : MobileSDKManager::mobileSDKHideInternalContentNotification(),
-           shouldDisplayInternalSDKUI_);
-    overrideDisplayInternal_.reset();
+           shouldDisplay ? MobileSDKManager::mobileSDKShowInternalContentNotification()
+                         : MobileSDKManager::mobileSDKHideInternalContentNotification(),
+           shouldDisplay);
+    state_.lock()->overrideDisplayInternal.reset();
 }
 
 bool VScreenController::shouldDisplayContentInCurrentScreen() const {
-    return MobileSDKManager::shared().publicUIActive() && shouldDisplayInternalSDKUI_;
+    return MobileSDKManager::shared().publicUIActive() && state_.lock()->shouldDisplayInternalSDKUI;
 }
 
 void VScreenController::hideCurrentScreen() {
@@ -75,33 +75,33 @@ void VScreenController::showCurrentScreen() {
 }
 
 void VScreenController::overrideDisplay(bool display) {
-    overrideDisplayInternal_ = display;
-    shouldDisplayInternalSDKUI_ = shouldShowSDKContent({});
+    state_.lock()->overrideDisplayInternal = display;
+    shouldShowSDKContent({});
 }
 
 void VScreenController::appendWithWhiteList(const std::string& screenName) {
     v_logger().debug(Tag::screen_change());
-    validScreens_->appendWithWhiteList(screenName);
+    state_.lock()->validScreens->appendWithWhiteList(screenName);
 }
 
 void VScreenController::removeWithWhiteList(const std::string& screenName) {
     v_logger().debug(Tag::screen_change());
-    validScreens_->removeWithWhiteList(screenName);
+    state_.lock()->validScreens->removeWithWhiteList(screenName);
 }
 
 void VScreenController::appendWithBlackList(const std::string& screenName) {
     v_logger().debug(Tag::screen_change());
-    validScreens_->appendWithBlackList(screenName);
+    state_.lock()->validScreens->appendWithBlackList(screenName);
 }
 
 void VScreenController::removeWithBlackList(const std::string& screenName) {
     v_logger().debug(Tag::screen_change());
-    validScreens_->removeWithBlackList(screenName);
+    state_.lock()->validScreens->removeWithBlackList(screenName);
 }
 
 void VScreenController::clearScreensBlackList() {
     v_logger().debug(Tag::screen_change());
-    validScreens_->clearScreensBlackList();
+    state_.lock()->validScreens->clearScreensBlackList();
 }
 
 } // namespace vosket

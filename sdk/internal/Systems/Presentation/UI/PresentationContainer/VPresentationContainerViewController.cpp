@@ -6,6 +6,18 @@
 #include "sdk/internal/MobileSDKLogger.hpp"
 
 namespace vosket {
+namespace {
+
+/// A card cannot move to an empty frame, and would go on taking the touches on its old one. One that covers the screen
+/// leaves nothing of the host to touch, which will do only while its minimise control is on the screen.
+bool isUsable(CGSize size, ContentMode mode) {
+    const CGSize screen = UIScreen::main().bounds().size;
+    const bool hasArea = CGRect({}, size).isFinite() && size.width > 0 && size.height > 0;
+    const bool coversScreen = size.width >= screen.width && size.height >= screen.height;
+    return hasArea && (!coversScreen || (mode == ContentMode::maximized && size == screen));
+}
+
+} // namespace
 
 VPresentationContainerViewController::~VPresentationContainerViewController() {
     logDeallocation(*this);
@@ -43,29 +55,25 @@ CGSize VPresentationContainerViewController::contentSize(ContentMode mode) const
     return mode == ContentMode::minimized ? minimizedContentSize() : maximizedContentSize();
 }
 
-CGSize VPresentationContainerViewController::contentProportions(ContentMode mode) const {
-    const CGSize proportions = screenTheme(mode)->contentProportions();
-    // Such a card would leave nothing of the host to touch, and have its own controls off the screen.
-    const bool overflowsScreen =
-        std::min(proportions.width, proportions.height) >= 1 && std::max(proportions.width, proportions.height) > 1;
-    return overflowsScreen ? builtInScreenTheme(mode)->contentProportions() : proportions;
-}
-
 CGSize VPresentationContainerViewController::maximizedContentSize() const {
     v_logger().verbose(Tag::ui_floating_general());
-    const CGSize proportions = contentProportions(ContentMode::maximized);
-    const CGRect screen = UIScreen::main().bounds();
-    return {proportions.width * screen.width(), proportions.height * screen.height()};
+    return shareOf(UIScreen::main().bounds().size, ContentMode::maximized);
 }
 
 CGSize VPresentationContainerViewController::minimizedContentSize() const {
     v_logger().verbose(Tag::ui_floating_general());
-    const CGSize proportions = contentProportions(ContentMode::minimized);
-    const CGRect screen = UIScreen::main().bounds();
-    if (v_isPortrait(UIScreen::main())) {
-        return {proportions.width * screen.width(), proportions.height * screen.height()};
-    }
-    return {proportions.width * screen.height(), proportions.height * screen.width()};
+    const CGSize screen = UIScreen::main().bounds().size;
+    return shareOf(v_isPortrait(UIScreen::main()) ? screen : CGSize{screen.height, screen.width},
+                   ContentMode::minimized);
+}
+
+CGSize VPresentationContainerViewController::shareOf(CGSize whole, ContentMode mode) const {
+    const auto sizeWith = [&](const VScreenTheme& theme) {
+        const CGSize proportions = theme.contentProportions();
+        return CGSize{proportions.width * whole.width, proportions.height * whole.height};
+    };
+    const CGSize size = sizeWith(*screenTheme(mode));
+    return isUsable(size, mode) ? size : sizeWith(*builtInScreenTheme(mode));
 }
 
 void VPresentationContainerViewController::willChange(CGRect /*container*/) {

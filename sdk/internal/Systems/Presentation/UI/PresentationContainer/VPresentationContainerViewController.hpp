@@ -36,9 +36,10 @@ protected:
     virtual void handleContainerStateDidUpdateFrom(ContentMode oldMode);
 
 private:
-    CGSize contentProportions(ContentMode mode) const;
     CGSize maximizedContentSize() const;
     CGSize minimizedContentSize() const;
+    /// By the theme's proportions, or by the built-in ones where those would lock the user out.
+    CGSize shareOf(CGSize whole, ContentMode mode) const;
 
     ContentMode containerState_;
 };
