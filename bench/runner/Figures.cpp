@@ -1,0 +1,172 @@
+#include "bench/runner/Figures.hpp"
+
+#include "bench/probe/Statistics.hpp"
+#include "platform/Runtime/FunctionRef.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace bench {
+namespace {
+
+struct Unit {
+    const char* name;
+    double size;
+};
+
+constexpr Unit milliseconds{"ms", 1e-3};
+constexpr Unit microseconds{"µs", 1e-6};
+constexpr Unit nanoseconds{"ns", 1e-9};
+constexpr Unit mebibytes{"MiB", 1024 * 1024};
+constexpr Unit frames{"frames", 1};
+
+/// Answers the median.
+double report(const std::string& label, const Samples& samples, Unit unit) {
+    const double middle = median(samples);
+    std::fprintf(stderr, "  %-22s %8.1f %s", label.c_str(), middle / unit.size, unit.name);
+    if (samples.size() > 1) {
+        const auto [least, most] = std::ranges::minmax(samples);
+        std::fprintf(stderr, " (median of %zu, %.1f to %.1f)", samples.size(), least / unit.size, most / unit.size);
+    }
+    std::fputc('\n', stderr);
+    return middle;
+}
+
+/// Runs the two sides in turn, never both at once. The first run of each only fills the caches.
+double compareSides(Rig& rig, int runs, Unit unit, platform::FunctionRef<double(Subject&)> measure) {
+    std::map<Side, Samples> samples;
+    for (int run = 0; run <= runs; ++run) {
+        for (const Side side : {Side::bare, Side::sdk}) {
+            Subject subject = rig.launch(side);
+            if (const double sample = measure(subject); run > 0) {
+                samples[side].push_back(sample);
+            }
+        }
+    }
+    const double bare = report("bare", samples[Side::bare], unit);
+    return report("SDK", samples[Side::sdk], unit) / bare;
+}
+
+/// The ratio of two benchmarks of the program in bench/micro, which it runs in turn.
+double compareBenchmarks(const std::string& measured, const std::string& yardstick, Unit unit) {
+    const support::TemporaryFolder folder;
+    const std::string file = folder.path() / "results.json";
+    support::ChildProcess program({MICRO_PROGRAM, "--benchmark_filter=^(" + measured + "|" + yardstick + ")$",
+                                   "--benchmark_repetitions=41", "--benchmark_min_time=0.05",
+                                   "--benchmark_enable_random_interleaving=true", "--benchmark_out=" + file});
+    if (program.waitForExit(300) != 0) {
+        throw std::runtime_error(program.output());
+    }
+    std::map<std::string, Samples> samples;
+    const auto results = nlohmann::json::parse(support::contentsOf(file));
+    for (const auto& run : results.at("benchmarks")) {
+        if (run.contains("error_message")) {
+            throw std::runtime_error(run.at("error_message").get<std::string>());
+        }
+        samples[run.at("name")].push_back(run.at("real_time").get<double>() * nanoseconds.size);
+    }
+    const double base = report(yardstick, samples[yardstick], unit);
+    return report(measured, samples[measured], unit) / base;
+}
+
+double framesDrawn(Subject& host, double seconds, const std::string& script = {}) {
+    return host.ask("frames " + std::to_string(seconds) + " " + script);
+}
+
+double framesWhileDragging(Rig& rig, Subject& host, double seconds) {
+    // Counting starts when the drag is under way, and ends before it does.
+    constexpr double margin = 0.3;
+    support::ChildProcess pointer = rig.startDragging(seconds + 2 * margin);
+    framesDrawn(host, margin);
+    const double drawn = framesDrawn(host, seconds);
+    if (pointer.waitForExit() != 0) {
+        throw std::runtime_error("The drag failed: " + pointer.output());
+    }
+    letSettle();
+    return drawn;
+}
+
+double framesWhileFading(Subject& host, double seconds, const std::string& event) {
+    const double drawn = framesDrawn(host, seconds, "send('" + event + "');");
+    letSettle();
+    return drawn;
+}
+
+} // namespace
+
+double measureStart(Rig& rig) {
+    return compareSides(rig, 21, milliseconds, [](const Subject& subject) {
+        letSettle();
+        return subject.startTime();
+    });
+}
+
+double measureBridge(Rig& rig) {
+    return compareSides(rig, 9, microseconds, [&](Subject& subject) {
+        rig.showPage(subject);
+        return subject.ask("trips 3000");
+    });
+}
+
+double measureMemory(Rig& rig) {
+    return compareSides(rig, 5, mebibytes, [&](Subject& subject) {
+        rig.showPage(subject);
+        return subject.memoryOfAllProcesses();
+    });
+}
+
+double measureFrames(Rig& rig) {
+    constexpr int runs = 7;
+    constexpr double fadeTime = 0.4;
+    constexpr double dragTime = 2 * fadeTime;
+
+    Subject host = rig.launch(Side::sdk);
+    rig.showPage(host);
+    rig.minimize(host);
+    Samples dragging;
+    Samples maximizing;
+    Samples minimizing;
+    for (int run = 0; run < runs; ++run) {
+        dragging.push_back(framesWhileDragging(rig, host, dragTime));
+        maximizing.push_back(framesWhileFading(host, fadeTime, "maximize"));
+        minimizing.push_back(framesWhileFading(host, fadeTime, "minimize"));
+    }
+    double drawn = report("0.8 s of dragging", dragging, frames);
+    drawn += report("0.4 s of maximising", maximizing, frames);
+    drawn += report("0.4 s of minimising", minimizing, frames);
+    return drawn / report("offered in that time", {host.ask("rate") * (dragTime + 2 * fadeTime)}, frames);
+}
+
+double measureIdle(Rig& rig) {
+    Subject host = rig.launch(Side::sdk);
+    const auto watch = [&](const char* state) { return report(state, {framesDrawn(host, 5)}, frames); };
+    letSettle();
+    double drawn = watch("hidden");
+    rig.showPage(host);
+    drawn += watch("maximised");
+    rig.minimize(host);
+    return drawn + watch("minimised");
+}
+
+double measureLayout(Rig& /*rig*/) {
+    return compareBenchmarks("layOutRows/1000", "layOutRows/100", microseconds);
+}
+
+double measureLock(Rig& /*rig*/) {
+    return compareBenchmarks("readBox", "readUnderSharedMutex", nanoseconds);
+}
+
+double measureGrowth(Rig& rig) {
+    Subject host = rig.launch(Side::sdk);
+    rig.showPage(host);
+    const auto memoryAfter = [&](int rounds) {
+        host.ask("rounds " + std::to_string(rounds));
+        rig.minimize(host);
+        return host.ownMemory();
+    };
+    const double early = report("after 100 rounds", {memoryAfter(100)}, mebibytes);
+    return report("after 1,000 rounds", {memoryAfter(900)}, mebibytes) / early;
+}
+
+} // namespace bench
