@@ -11,8 +11,9 @@
 
     const report = (...values) => bridge.post('handler_logging', values.map(describe).join(' '));
 
+    bridge.originalConsole ??= {};
     for (const level of ['debug', 'log', 'info', 'warn', 'error']) {
-        const original = console[level];
+        const original = (bridge.originalConsole[level] ??= console[level]);
         console[level] = (...values) => {
             report(...values);
             original.apply(console, values);

@@ -11,7 +11,6 @@ public:
     FrameworkCopy();
 
     /// The copy that the SDK in this process uses, for test programs that link `PrivateFramework`.
-    /// Its Info.plist is read once, when the SDK first asks for its bundle.
     static const FrameworkCopy& ofThisProcess();
 
     const std::filesystem::path& folder() const { return folder_.path(); }

@@ -11,15 +11,16 @@ namespace {
 constexpr const char* privateWorld = "platform";
 
 // A message travels as one text: the handler's name, a line break and the body as JSON. The events go to `performance`,
-// which both worlds see, and which unlike the window and the document keeps its listeners through `document.open()`.
+// which both worlds see and where no listener of the page gets in their way. `document.open()` runs both scripts again.
 
 constexpr const char* relayScript = R"js(
-const relay = webkit.messageHandlers.relay;
-performance.addEventListener('scriptmessage', ({ detail }) => {
+window.relay ??= webkit.messageHandlers.relay;
+window.forward ??= ({ detail }) => {
     if (typeof detail === 'string') {
         relay.postMessage(detail);
     }
-});)js";
+};
+performance.addEventListener('scriptmessage', forward);)js";
 
 /// A function of the handlers' names. It holds on to what it needs before the page can replace it.
 constexpr const char* handlersScript = R"js((names => {
@@ -34,7 +35,7 @@ constexpr const char* handlersScript = R"js((names => {
             dispatch(new CustomEvent('scriptmessage', { detail: name + '\n' + repaired(stringify(body) ?? 'null') }));
         },
     });
-    window.webkit = { messageHandlers: Object.fromEntries(names.map(name => [name, handler(name)])) };
+    window.webkit ??= { messageHandlers: Object.fromEntries(names.map(name => [name, handler(name)])) };
 }))js";
 
 /// Nothing when the text is malformed or nested too deeply.
