@@ -11,7 +11,7 @@ class VosketButton;
 class VosketButtonDelegate;
 
 /// The host's entry into the SDK. Members may be called from any thread, unless they say otherwise; what touches views
-/// moves to the main thread. A request that cannot be met is dropped, and never throws.
+/// or screens is then done later, on the main thread. A request that cannot be met is dropped, and never throws.
 class VOSKET_EXPORT VosketSDK : public platform::NSObject {
 public:
     VosketSDK() = delete;

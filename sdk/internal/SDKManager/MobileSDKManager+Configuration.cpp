@@ -1,4 +1,5 @@
 #include "sdk/internal/SDKManager/MobileSDKManager.hpp"
+#include "sdk/internal/Systems/Presentation/Controller/VPresentationControllerProtocol.hpp"
 #include "sdk/internal/Utilities/Configuration/HostConfiguration.hpp"
 
 namespace vosket {
@@ -33,12 +34,12 @@ void MobileSDKManager::internalAutoLoadScreenValidationData() {
         if (!lists) {
             continue;
         }
-        clearScreensBlackList();
+        presentation_->clearScreensBlackList();
         for (const std::string& screenName : (*lists)[Constants::ScreenListsKeys::whitelistKey]) {
-            appendWithWhiteList(screenName);
+            presentation_->appendWithWhiteList(screenName);
         }
         for (const std::string& screenName : (*lists)[Constants::ScreenListsKeys::blacklistKey]) {
-            appendWithBlackList(screenName);
+            presentation_->appendWithBlackList(screenName);
         }
     }
 }

@@ -8,13 +8,13 @@ namespace vosket {
 
 void MobileSDKManager::hideDisplay() {
     if (publicUIActive()) {
-        presentation_->hideCurrentScreen();
+        runOnMain([this] { presentation_->hideCurrentScreen(); });
     }
 }
 
 void MobileSDKManager::showDisplay() {
     if (publicUIActive()) {
-        presentation_->showCurrentScreen();
+        runOnMain([this] { presentation_->showCurrentScreen(); });
     }
 }
 
@@ -31,23 +31,23 @@ void MobileSDKManager::minimizeDisplay() {
 }
 
 void MobileSDKManager::appendWithWhiteList(const std::string& screenName) {
-    presentation_->appendWithWhiteList(screenName);
+    runOnMain([this, screenName] { presentation_->appendWithWhiteList(screenName); });
 }
 
 void MobileSDKManager::removeWithWhiteList(const std::string& screenName) {
-    presentation_->removeWithWhiteList(screenName);
+    runOnMain([this, screenName] { presentation_->removeWithWhiteList(screenName); });
 }
 
 void MobileSDKManager::appendWithBlackList(const std::string& screenName) {
-    presentation_->appendWithBlackList(screenName);
+    runOnMain([this, screenName] { presentation_->appendWithBlackList(screenName); });
 }
 
 void MobileSDKManager::removeWithBlackList(const std::string& screenName) {
-    presentation_->removeWithBlackList(screenName);
+    runOnMain([this, screenName] { presentation_->removeWithBlackList(screenName); });
 }
 
 void MobileSDKManager::clearScreensBlackList() {
-    presentation_->clearScreensBlackList();
+    runOnMain([this] { presentation_->clearScreensBlackList(); });
 }
 
 void MobileSDKManager::report(std::shared_ptr<VosketTransactionRequest> transaction) {

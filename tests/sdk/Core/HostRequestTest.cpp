@@ -55,6 +55,22 @@ TEST_F(HostRequest, ToEditTheScreenListsCountsBeforeTheStart) {
     EXPECT_THAT(presentation->takeCalls(), ElementsAre("+white A", "-white B", "+black C", "-black ", "clear black"));
 }
 
+TEST_F(HostRequest, AboutScreensMovesFromAnotherThreadToTheMainThreadInOrder) {
+    completeFirstDisplay();
+    onAnotherThread([] {
+        VosketSDK::appendWithWhiteList("A");
+        VosketSDK::removeWithWhiteList("B");
+        VosketSDK::hideDisplay();
+        VosketSDK::appendWithBlackList("C");
+        VosketSDK::removeWithBlackList("D");
+        VosketSDK::clearScreensBlackList();
+        VosketSDK::showDisplay();
+    });
+    support::drainMainQueue();
+    EXPECT_THAT(presentation->takeCalls(), ElementsAre("+white A", "-white B", "hide screen", "+black C", "-black D",
+                                                       "clear black", "show screen"));
+}
+
 URL link(const std::string& query) {
     return URL::fromString("https://shop.example/item" + query).value();
 }
