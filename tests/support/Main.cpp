@@ -4,12 +4,6 @@
 
 #include <cstdlib>
 
-/// Fontconfig reaches its process-wide patterns through offsets, which the leak checker cannot follow.
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 /// Every test process gets a home of its own, so that no test reads or writes the user's data.
 int main(int argc, char** argv) {
     // Static, so that it outlasts the queued work that is finished at exit.

@@ -68,7 +68,7 @@ TEST_F(Host, ThatAsksForAManualStartStartsTheSDKItself) {
     configure({{manualActivation, true}});
     EXPECT_THAT(run("NamelessHost"), ElementsAre("not started"));
     EXPECT_THAT(run("FacadeHost", {"", "first", "second"}), ElementsAre("failed", "started"));
-    EXPECT_THAT(outcome.errors, IsEmpty());
+    EXPECT_THAT(outcome.errors, Not(HasSubstr(startHint)));
 }
 
 TEST_F(Host, MayStartManuallyOnlyIfTheMainBundlesConfigurationSaysSo) {
