@@ -114,6 +114,21 @@ TEST_F(EngineTest, CookiesAreKeptInTheHostsOwnFolderAndNotSharedWithOtherStores)
     EXPECT_EQ(cookies, "visit=secret-cookie");
 }
 
+TEST_F(EngineTest, APageCannotDownloadAFile) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    std::optional<bool> wroteFile;
+    std::vector<SignalConnection> connections;
+    connections.emplace_back(webkit_web_view_get_network_session(engineView()), "download-started",
+                             [&](WebKitDownload* download) {
+                                 connections.emplace_back(download, "finished", [&, download] {
+                                     wroteFile = webkit_download_get_destination(download) != nullptr;
+                                 });
+                             });
+    run("Object.assign(document.createElement('a'), {href: '/frame.html', download: 'unwanted.html'}).click()");
+    ASSERT_TRUE(support::waitUntil([&] { return wroteFile.has_value(); }));
+    EXPECT_FALSE(*wroteFile);
+}
+
 TEST_F(EngineTest, SettingsReachTheEngine) {
     ASSERT_NO_FATAL_FAILURE(open());
     WebKitSettings* settings = webkit_web_view_get_settings(engineView());

@@ -39,6 +39,7 @@ private:
 template <class Event, WebEventName eventName>
 class VNamedMetadata : public VMetadata {
 public:
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): the events inherit it, so it must be public.
     explicit VNamedMetadata(Dictionary payload = {}) : VMetadata(eventName, std::move(payload)) {}
 
     /// Null unless the message names this event.
