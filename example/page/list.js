@@ -90,7 +90,7 @@ function removeOffering(offering) {
 }
 
 function share(route) {
-    const link = 'https://shop.example/?vosket_invitation=list';
+    const link = new URL('shared.html?vosket_invitation=list', location).href;
     const lines = state.offerings.map(offering => `${offering.name}, ${money(offering.price)}`);
     const text = [...lines, link].join('\n');
     if (route === 'copy') {
@@ -154,7 +154,7 @@ const page = {
     setParameters(parameters) {
         setNotice('invitation', {
             title: parameters.from ? `${parameters.from} invited you` : 'You are invited',
-            text: parameters.note ?? 'Save what you like, and share your list.',
+            text: parameters.note ?? 'Start with something you like.',
         });
         sdk.presentUI('maximized');
         setMaximized(true);

@@ -7,6 +7,8 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -36,7 +38,8 @@ std::optional<CGSize> sizeOf(const std::filesystem::path& path) {
 UIImage::UIImage(std::filesystem::path path, CGSize size) : path_(std::move(path)), size_(size) {}
 
 std::optional<UIImage> UIImage::named(std::string_view name, const NSBundle& bundle) {
-    if (name.find('/') != std::string_view::npos) {
+    const std::filesystem::path relativePath(name);
+    if (relativePath.is_absolute() || std::ranges::count(relativePath, "..") > 0) {
         return std::nullopt;
     }
     for (const char* extension : {".svg", ".png"}) {

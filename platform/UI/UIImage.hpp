@@ -15,6 +15,7 @@ public:
     enum class RenderingMode { automatic = 0, alwaysTemplate = 2 };
 
     /// "Images/<name>.svg" or "Images/<name>.png" of the bundle. Nothing when there is none or it is malformed.
+    /// The name may lead into a folder there, as "icons/heart" does, but not out.
     static std::optional<UIImage> named(std::string_view name, const NSBundle& bundle = NSBundle::main());
 
     const std::filesystem::path& path() const { return path_; }

@@ -8,7 +8,7 @@ namespace vosket {
 /// The names of what the SDK posts on `platform::NSNotificationCenter::defaultCenter()`. They are posted on the main
 /// thread and without an object, unless it says otherwise here.
 struct VOSKET_EXPORT VosketNotifications {
-    /// An attempt at the first display came too early or too late: the host's buttons hide.
+    /// An attempt at the first display came too early or too late, or the page is gone: the host's buttons hide.
     static platform::NotificationName mobileSDKHideHostedContentNotification();
 
     /// The first display has completed: the host's buttons appear.

@@ -51,6 +51,9 @@ void MobileSDKManager::presentInitialVosketDisplay() {
 }
 
 void MobileSDKManager::completeFirstDisplay() {
+    if (!context_.member(&ProtectedProperties::isSDKDisplayReady)) {
+        return; // The content was withdrawn while the card faded in.
+    }
     queue_->setSuspended(false);
     context_.v_write([](ProtectedProperties& state) {
         state.hasDisplayedSDK = true;
@@ -77,6 +80,19 @@ void MobileSDKManager::presentVosket(std::shared_ptr<VosketOfferingRequest> requ
         }
     };
     runOnMain([this, handOver = std::move(handOver)] { presentation_->triggerMaximizedDisplay(handOver); });
+}
+
+void MobileSDKManager::withdrawContent() {
+    context_.v_write([](ProtectedProperties& state) {
+        state.isSDKDisplayReady = false;
+        state.publicUIActive = false;
+    });
+    presentation_->triggerHiddenDisplay(dismissalDuration);
+    DispatchQueue::main().async([] {
+        NSNotificationCenter& center = *NSNotificationCenter::defaultCenter();
+        v_post(center, mobileSDKHideHostedContentNotification());
+        v_post(center, mobileSDKHideInternalContentNotification(), false);
+    });
 }
 
 void MobileSDKManager::setConnectedUser(bool connected) {

@@ -19,9 +19,8 @@ void MobileSDKManager::setupNotificationObserver() {
 }
 
 void MobileSDKManager::handleWillDismissContent(const Notification&) {
-    constexpr TimeInterval fadeDuration = 0.3;
     setConnectedUser(false);
-    presentation_->triggerHiddenDisplay(fadeDuration);
+    presentation_->triggerHiddenDisplay(dismissalDuration);
 }
 
 void MobileSDKManager::handleContentReady(const Notification&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Dispatch/Clock.hpp"
 #include "platform/Foundation/JSONDecoder.hpp"
 #include "platform/Foundation/NSNotificationCenter.hpp"
 #include "platform/Foundation/NSUserDefaults.hpp"
@@ -80,6 +81,10 @@ public:
     /// and the completion never runs.
     void presentVosket(std::shared_ptr<VosketOfferingRequest> request, Task completion = {});
 
+    /// For a page that is gone: the card and the host's buttons fade out until the host's next run, in which a connected
+    /// user gets the card back. Main thread only.
+    void withdrawContent();
+
     bool publicUIActive() const override;
 
     // Whether the content is shown, and whether it is also allowed on the current screen. Main thread only.
@@ -107,7 +112,7 @@ protected:
     void init() override;
 
 private:
-    /// No flag ever goes back to false.
+    /// Only `withdrawContent` ever sets a flag back to false.
     struct ProtectedProperties {
         std::shared_ptr<VSessionConfiguration> configuration;
         std::shared_ptr<const VSDKTheme> rawSDKTheme;
@@ -122,6 +127,8 @@ private:
         bool mayBuildWindow() const;
         bool mayPresentContent() const;
     };
+
+    static constexpr TimeInterval dismissalDuration = 0.3;
 
     void internalInitialization();
     static void internalLoggerActivation();

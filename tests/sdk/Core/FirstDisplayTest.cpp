@@ -50,6 +50,15 @@ TEST_F(FirstDisplay, WaitsForTheStartTheLaunchAndThePage) {
     EXPECT_EQ(hides.count(), 2);
 }
 
+TEST_F(FirstDisplay, IsCalledOffWhenThePageIsLostOnTheWay) {
+    finishLaunching();
+    VosketSDK::activate("key");
+    reportPageReady();
+    manager.withdrawContent();
+    presentation->finishDisplay(false);
+    EXPECT_FALSE(manager.publicUIActive());
+}
+
 TEST_F(FirstDisplay, NeverComesWithoutAKey) {
     VosketSDK::activate("");
     finishLaunching();

@@ -75,6 +75,12 @@ void VWebController::webViewDidFail(WKWebView&, const NSError& error) {
     }
 }
 
+void VWebController::webViewWebContentProcessDidTerminate(WKWebView&) {
+    if (const auto receiver = delegate()) {
+        receiver->webControllerDidLosePage(*this);
+    }
+}
+
 std::shared_ptr<VWebControllerDelegate> VWebController::delegateForLoadReport() const {
     auto receiver = delegate();
     if (!receiver) {

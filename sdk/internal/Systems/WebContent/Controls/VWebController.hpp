@@ -29,6 +29,7 @@ public:
                              const DecisionHandler& decisionHandler) override;
     void webViewDidFinish(WKWebView& webView) override;
     void webViewDidFail(WKWebView& webView, const NSError& error) override;
+    void webViewWebContentProcessDidTerminate(WKWebView& webView) override;
     std::shared_ptr<WKWebView> webViewCreateWebView(WKWebView& webView, const URLRequest& request) override;
 
     void triggerSetZoomScale(VWebView& webView) override;

@@ -19,6 +19,8 @@ public:
     virtual void webControllerDidFinishLoading(VWebController& controller, const std::string& identifier) = 0;
     virtual void webControllerDidFailLoading(VWebController& controller, const std::string& identifier,
                                              const NSError& error) = 0;
+    /// The page's process has ended, and the page answers no more.
+    virtual void webControllerDidLosePage(VWebController&) {}
     virtual void webControllerDidReceiveEvent(VWebController& controller, const VMetadata& event) = 0;
 };
 

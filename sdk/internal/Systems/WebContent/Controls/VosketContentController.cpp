@@ -211,6 +211,10 @@ void VosketContentController::webControllerDidFailLoading(VWebController&, const
     tellDelegates(&Delegate::contentControllerDidFailLoading, identifier, error);
 }
 
+void VosketContentController::webControllerDidLosePage(VWebController&) {
+    tellDelegates(&Delegate::contentControllerDidLosePage);
+}
+
 void VosketContentController::contentControllerDidFinishLoading(VosketContentController&, const std::string&) {
     context_.setMember(&State::isLoaded, true);
     context_.setMember(&State::shouldPreventDisplay, true);

@@ -72,6 +72,7 @@ public:
     void webControllerDidFinishLoading(VWebController& controller, const std::string& identifier) override;
     void webControllerDidFailLoading(VWebController& controller, const std::string& identifier,
                                      const NSError& error) override;
+    void webControllerDidLosePage(VWebController& controller) override;
     void webControllerDidReceiveEvent(VWebController& controller, const VMetadata& event) override;
 
     void contentControllerDidFinishLoading(VosketContentController& controller, const std::string& identifier) override;

@@ -18,6 +18,8 @@ public:
     virtual void contentControllerDidFailLoading(VosketContentController&, const std::string& /*identifier*/,
                                                  const NSError&) {}
 
+    /// The page's process has ended, and the page answers no more.
+    virtual void contentControllerDidLosePage(VosketContentController&) {}
     virtual void contentControllerDidHandleAddOffering(VosketContentController&, AddOfferingResponse,
                                                        const VosketOfferingRequest&) {}
 

@@ -44,6 +44,12 @@ void VPresentationWebViewController::contentControllerDidToggleMaximizedState(Vo
     setContainerState(ContentMode::maximized);
 }
 
+void VPresentationWebViewController::contentControllerDidLosePage(VosketContentController&) {
+    v_logger().debug(Tag::events());
+    // Only the page can minimise the card, which would now cover the host for good.
+    MobileSDKManager::shared().withdrawContent();
+}
+
 void VPresentationWebViewController::contentControllerDidTriggerLeave(VosketContentController&, const VLeaveMetadata&) {
     v_logger().debug(Tag::events());
     v_post(*NSNotificationCenter::defaultCenter(), MobileSDKManager::willDismissContentNotification());

@@ -39,6 +39,7 @@ public:
     // What the page's events do; these are in PageEvents.cpp.
     void contentControllerDidHandleAddOffering(VosketContentController&, AddOfferingResponse response,
                                                const VosketOfferingRequest& request) override;
+    void contentControllerDidLosePage(VosketContentController&) override;
     void contentControllerDidInitiate(VosketContentController&, const VInitiatedMetadata&) override;
     void contentControllerDidToggleMinimizedState(VosketContentController&, const VMinimizeDisplayMetadata&) override;
     void contentControllerDidToggleMaximizedState(VosketContentController&, const VMaximizeDisplayMetadata&) override;

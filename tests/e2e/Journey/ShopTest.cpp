@@ -1,0 +1,98 @@
+#include "tests/e2e/Journey/ShopTest.hpp"
+
+#include <regex>
+
+namespace journey {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* framework = "VosketMobileSDK.framework";
+constexpr const char* certificate = "certificate.pem";
+
+void require(const testing::AssertionResult& result) {
+    if (!result) {
+        throw std::runtime_error(result.message());
+    }
+}
+
+} // namespace
+
+ShopTest::ShopTest() {
+    const fs::path library = SDK_LIBRARY;
+    fs::copy_file(library, folder_.path() / library.filename());
+    fs::copy(library.parent_path() / framework, folder_.path() / framework, fs::copy_options::recursive);
+    serve();
+}
+
+void ShopTest::serve() {
+    server.emplace(example::LoopbackServer::Options{.folder = EXAMPLE_FOLDER "/page"});
+    folder_.write(certificate, server->certificatePEM());
+
+    const fs::path information = fs::path(framework) / "Info.plist";
+    const std::regex host(R"((VOSKET_CONTENT_URL_HOST</key>\s*<string>)[^<]*)");
+    folder_.write(information, std::regex_replace(support::contentsOf(folder_.path() / information), host,
+                                                  "$1localhost:" + std::to_string(server->port())));
+}
+
+support::ChildProcess& ShopTest::startShop(const support::Command& arguments) {
+    support::Command command{SHOP};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return start(command, {{"LD_LIBRARY_PATH", folder_.path()}, {"SHOP_CERTIFICATE", folder_.path() / certificate}});
+}
+
+void ShopTest::openShop() {
+    process = &startShop();
+    display.waitForWindow();
+    see(shop::list);
+}
+
+void ShopTest::openShopWith(const std::string& offerings) {
+    openShop();
+    read("Ready with [" + offerings + "]");
+    see(shop::buttons);
+}
+
+void ShopTest::closeShop() {
+    display.closeWindow();
+    EXPECT_EQ(process->waitForExit(), 0);
+}
+
+void ShopTest::see(const Sight& sight) {
+    require(display.shows(sight.color, sight.point));
+}
+
+void ShopTest::read(const std::string& text) {
+    require(process->prints(text));
+}
+
+void ShopTest::saveLamp() {
+    display.click(shop::saveLamp);
+    read("Offered Heron Desk Lamp: new-session");
+    see(card::large);
+    see({lampBackdrop, page::firstRow});
+}
+
+void ShopTest::minimize(const Sight& smallFace) {
+    display.click(card::minimizeControl);
+    see(smallFace);
+}
+
+void ShopTest::goTo(const std::string& screenName, CGPoint point) {
+    display.click(point);
+    read("," + screenName + "\n");
+}
+
+fs::path ShopTest::dataFolder() {
+    return fs::path(g_get_user_data_dir()) / "com.vosket.shop";
+}
+
+fs::path ShopTest::savedFile() {
+    return dataFolder() / "Documents/VosketMobileSDK/VosketUserData.json";
+}
+
+void ShopTest::deleteWebData() {
+    EXPECT_GT(fs::remove_all(dataFolder() / "Application Support/WebKit"), 0U);
+}
+
+} // namespace journey
