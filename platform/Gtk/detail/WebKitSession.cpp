@@ -5,10 +5,12 @@
 #include "platform/Gtk/detail/AsyncCompletion.hpp"
 #include "platform/Web/TrustedCertificates.hpp"
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
-/// Null when the folders cannot be made.
+/// Null when the folders cannot be made or written.
 WebKitNetworkSession* newPersistentSession() {
     const auto data = FileManager::applicationSupportDirectory() / "WebKit";
     const auto cache = FileManager::cachesDirectory() / "WebKit";
@@ -17,6 +19,11 @@ WebKitNetworkSession* newPersistentSession() {
         FileManager::createDirectory(cache);
     } catch (const NSError& error) {
         NSLog("Web data will not be kept: " + error.localizedDescription());
+        return nullptr;
+    }
+    // With such a folder the engine would drop all that a page puts into its storage, and not tell it.
+    if (access(data.c_str(), W_OK) != 0) {
+        NSLog("Web data will not be kept: " + data.string() + " cannot be written");
         return nullptr;
     }
     WebKitNetworkSession* session = webkit_network_session_new(data.c_str(), cache.c_str());

@@ -81,8 +81,8 @@ public:
     /// and the completion never runs.
     void presentVosket(std::shared_ptr<VosketOfferingRequest> request, Task completion = {});
 
-    /// For a page that is gone: the card and the host's buttons fade out until the host's next run, in which a connected
-    /// user gets the card back. Main thread only.
+    /// For a page that is gone: the card and the host's buttons fade out until the host's next run, in which a
+    /// connected user gets the card back. Main thread only.
     void withdrawContent();
 
     bool publicUIActive() const override;

@@ -1,7 +1,5 @@
 #include "tests/e2e/support/EndToEndTest.hpp"
 
-#include <gio/gio.h>
-
 #include <csignal>
 
 namespace journey {
@@ -17,15 +15,7 @@ protected:
         return start(arguments);
     }
 
-    static std::uint16_t portOf(ChildProcess& demo) {
-        return static_cast<std::uint16_t>(std::stoi(demo.lineAfter("Serving https://localhost:").value()));
-    }
-
-    static bool isFree(std::uint16_t port) {
-        const platform::OwnedObject<GSocketClient> client(g_socket_client_new());
-        return !platform::OwnedObject<GSocketConnection>(
-            g_socket_client_connect_to_host(client.get(), "127.0.0.1", port, nullptr, nullptr));
-    }
+    static bool exists(pid_t process) { return kill(process, 0) == 0; }
 };
 
 TEST_F(Demo, ASecondOneTakesAnotherPortAndEachServerEndsWithItsShop) {
@@ -34,21 +24,23 @@ TEST_F(Demo, ASecondOneTakesAnotherPortAndEachServerEndsWithItsShop) {
     page.write("own.js", "console.log('A page of my own at', location.port)");
 
     ChildProcess& first = run({});
-    const std::uint16_t firstPort = portOf(first);
     ASSERT_TRUE(first.prints("Ready with []"));
+    const pid_t firstServer = first.descendants().at("content-server");
 
     ChildProcess& second = run({"--page", page.path()});
-    const std::uint16_t secondPort = portOf(second);
-    EXPECT_EQ(second.lineAfter("A page of my own at "), std::to_string(secondPort));
+    const auto secondPort = second.lineAfter("Serving https://localhost:");
+    EXPECT_EQ(second.lineAfter("A page of my own at ").value() + '/', secondPort);
+    const auto secondProcesses = second.descendants();
 
     second.sendSignal(SIGTERM);
     EXPECT_EQ(second.waitForExit(), 128 + SIGTERM);
-    EXPECT_TRUE(isFree(secondPort));
+    EXPECT_FALSE(exists(secondProcesses.at("shop")));
+    EXPECT_FALSE(exists(secondProcesses.at("content-server")));
 
-    EXPECT_FALSE(isFree(firstPort));
+    EXPECT_TRUE(exists(firstServer));
     display.closeWindow();
     EXPECT_EQ(first.waitForExit(), 0);
-    EXPECT_TRUE(isFree(firstPort));
+    EXPECT_FALSE(exists(firstServer));
 }
 
 TEST_F(Demo, HandsALinkToTheShopThatIsRunning) {

@@ -11,24 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The engine's web process, which lies some levels of sandbox below its host.
-std::optional<pid_t> webProcessBelow(pid_t parent) {
-    const fs::path process = "/proc/" + std::to_string(parent);
-    if (support::contentsOf(process / "comm").starts_with("WebKitWebProc")) {
-        return parent;
-    }
-    std::error_code hasEnded;
-    for (const auto& thread : fs::directory_iterator(process / "task", hasEnded)) {
-        std::ifstream children(thread.path() / "children");
-        for (pid_t child = 0; children >> child;) {
-            if (const auto found = webProcessBelow(child)) {
-                return found;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 /// Nothing below the folder can be written while this lives, not even by the children of a test that runs as root.
 class WriteProtection {
 public:
@@ -88,9 +70,7 @@ TEST_F(Fault, TheServerIsDown) {
 }
 
 TEST_F(Fault, TheWebProcessIsKilledWhileTheCardIsOpen) {
-    const auto webProcess = webProcessBelow(process->id());
-    ASSERT_TRUE(webProcess);
-    kill(*webProcess, SIGKILL);
+    kill(process->descendants().at("WebKitWebProces"), SIGKILL);
 
     read("The process of a web page ended unexpectedly");
     see(shop::list);

@@ -106,7 +106,7 @@ TEST_F(Journey, SharingByEmailReachesTheDesktopsHandler) {
     display.click(card::large.point);
     see(page::routes);
     display.click(page::emailRoute);
-    read("Writing mailto:?subject=My%20list&body=Heron%20Desk%20Lamp%2C%20%2489.00%0Ahttps");
+    read("Writing mailto:?subject=My%20list&body=Heron%20Desk%20Lamp%2C%20%2489.00%0D%0Ahttps");
     closeShop();
 }
 

@@ -55,14 +55,12 @@ inline constexpr Sight largeInLandscape{indigo, {650, 328}};
 namespace page {
 
 inline constexpr CGPoint leave{340, 132};
-inline constexpr CGPoint removeFirstRow{348, 209};
 /// In the picture of the first row, while there is no notice above it.
 inline constexpr CGPoint firstRow{33, 209};
-inline constexpr CGPoint secondRow{33, 301};
 /// The same below two notices.
 inline constexpr CGPoint firstRowBelowNotices{33, 355};
 
-/// The edge of the menu of routes, over the first two rows of which it lies.
+/// The upper edge of the menu of routes.
 inline constexpr Sight routes{UIColor::rgb(0xECEDF3), {260, 494}};
 inline constexpr CGPoint emailRoute{260, 561};
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace support {
 namespace {
@@ -24,6 +25,19 @@ Owned<char*, g_strfreev> environmentWith(const Environment& additions) {
 
 void endWithParent(void* /*data*/) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+void collectDescendants(pid_t parent, std::map<std::string, pid_t>& found) {
+    std::error_code hasEnded;
+    for (const auto& thread :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(parent) + "/task", hasEnded)) {
+        std::ifstream children(thread.path() / "children");
+        for (pid_t child = 0; children >> child;) {
+            const std::string name = contentsOf("/proc/" + std::to_string(child) + "/comm");
+            found.emplace(name.substr(0, name.find('\n')), child);
+            collectDescendants(child, found);
+        }
+    }
 }
 
 } // namespace
@@ -49,6 +63,12 @@ ChildProcess::ChildProcess(const Command& command, const Environment& environmen
 
 ChildProcess::~ChildProcess() {
     end();
+}
+
+std::map<std::string, pid_t> ChildProcess::descendants() const {
+    std::map<std::string, pid_t> found;
+    collectDescendants(id_, found);
+    return found;
 }
 
 std::string ChildProcess::output() const {

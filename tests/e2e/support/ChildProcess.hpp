@@ -32,6 +32,9 @@ public:
 
     pid_t id() const { return id_; }
 
+    /// The processes below it, by name. The system cuts a name to fifteen characters.
+    std::map<std::string, pid_t> descendants() const;
+
     /// All that it has written so far.
     std::string output() const;
 
