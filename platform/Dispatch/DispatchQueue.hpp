@@ -14,6 +14,7 @@ namespace platform {
 
 using Task = std::function<void()>;
 
+/// Describes a queue. It does not change how work is scheduled: all queues share one pool, first come, first served.
 enum class QualityOfService { background = 9, utility = 17, default_ = 21, userInitiated = 25, userInteractive = 33 };
 
 /// A barrier starts when everything before it has finished, and runs alone.

@@ -120,10 +120,6 @@ void NSOperationQueue::setSuspended(bool suspended) {
     state_->update([&](State::Fields& queue) { queue.isSuspended = suspended; });
 }
 
-std::size_t NSOperationQueue::maxConcurrentOperationCount() const {
-    return state_->fields.lock()->limit;
-}
-
 void NSOperationQueue::setMaxConcurrentOperationCount(std::size_t count) {
     state_->update([&](State::Fields& queue) { queue.limit = count; });
 }

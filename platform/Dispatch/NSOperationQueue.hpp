@@ -33,7 +33,6 @@ public:
     bool isSuspended() const;
     void setSuspended(bool suspended);
 
-    std::size_t maxConcurrentOperationCount() const;
     void setMaxConcurrentOperationCount(std::size_t count);
 
     QualityOfService qualityOfService() const;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -15,7 +16,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::atomic<const void*> holder_ = nullptr;
+    std::atomic<std::thread::id> holder_;
 };
 
 } // namespace platform

@@ -15,7 +15,6 @@ public:
     /// The fields are yyyy, MM, dd, HH, mm, ss and SSS; all else stands for itself.
     explicit DateFormatter(std::string dateFormat) : dateFormat_(std::move(dateFormat)) {}
 
-    const std::string& dateFormat() const { return dateFormat_; }
     std::string string(Date date) const;
 
 private:

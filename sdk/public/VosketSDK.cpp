@@ -52,10 +52,12 @@ void VosketSDK::activate(const std::string& activationKey) {
         shared().activate(activationKey);
         return;
     }
-    v_logger().severe(std::string("You cannot call `activateWithActivationKey:and:` method unless your applications "
-                                  "Vosket-Info.plist contains the ") +
-                          MobileSDKConstants::manualActivation + " key",
-                      Tag::global());
+    const auto refusal = [] {
+        return std::string("You cannot call `activateWithActivationKey:and:` method unless your applications "
+                           "Vosket-Info.plist contains the ") +
+               MobileSDKConstants::manualActivation + " key";
+    };
+    v_logger().severe(refusal, Tag::global());
 }
 
 void VosketSDK::hideDisplay() {

@@ -2,11 +2,13 @@
 
 #include "platform/Runtime/Diagnostics.hpp"
 #include "platform/Runtime/Immortal.hpp"
+#include "platform/Runtime/ScopeExit.hpp"
 
 #include <pthread.h>
-#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -20,17 +22,32 @@ constexpr std::size_t workerLimit = 16;
 constexpr std::chrono::milliseconds stallThreshold(10);
 
 constexpr std::chrono::seconds exitTimeout(5);
+constexpr std::chrono::milliseconds forkTimeout(100);
 
 thread_local bool isWorker = false;
 
-} // namespace
-
-WorkerPool::WorkerPool() : process_(getpid()) {
-    std::atexit([] { shared().finishBeforeExit(); });
+/// A thread inherits the signal mask of the one that starts it. Faults stay open, for the host's crash handler.
+auto blockHostSignals() {
+    sigset_t blocked;
+    sigfillset(&blocked);
+    for (const int fault : {SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV, SIGSYS, SIGTRAP}) {
+        sigdelset(&blocked, fault);
+    }
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+    return ScopeExit([previous] { pthread_sigmask(SIG_SETMASK, &previous, nullptr); });
 }
+
+} // namespace
 
 WorkerPool& WorkerPool::shared() {
     static Immortal<WorkerPool> pool;
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        std::atexit([] { pool->finishBeforeExit(); });
+        // The child's copy cannot be destroyed or used: its lock and its conditions belong to threads that are gone.
+        pthread_atfork([] { pool->waitForRest(forkTimeout); }, nullptr, [] { std::construct_at(&*pool); });
+    });
     return *pool;
 }
 
@@ -97,6 +114,7 @@ void WorkerPool::startWorkerIfNeeded() {
         return;
     }
     try {
+        const auto mask = blockHostSignals();
         std::thread([this] { work(); }).detach();
         ++workers_;
     } catch (const std::system_error& error) {
@@ -105,14 +123,15 @@ void WorkerPool::startWorkerIfNeeded() {
     }
 }
 
-void WorkerPool::finishBeforeExit() {
-    if (getpid() != process_) {
-        return; // A forked child has no workers, and the jobs are its parent's.
-    }
-    // The run loop is over, so a job that waits for it will never finish. Nor will one that is itself calling exit.
-    const std::size_t exiting = isWorker ? 1 : 0;
+std::unique_lock<std::mutex> WorkerPool::waitForRest(std::chrono::milliseconds timeout) {
+    const std::size_t caller = isWorker ? 1 : 0;
     std::unique_lock hold(mutex_);
-    workerPaused_.wait_for(hold, exitTimeout, [&] { return jobs_.empty() && busy_ == stalledOnMain_ + exiting; });
+    workerPaused_.wait_for(hold, timeout, [&] { return jobs_.empty() && busy_ == stalledOnMain_ + caller; });
+    return hold;
+}
+
+void WorkerPool::finishBeforeExit() {
+    const auto hold = waitForRest(exitTimeout);
     hasExited_ = true;
     isWorker = false;
 }

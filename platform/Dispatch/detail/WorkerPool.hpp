@@ -3,8 +3,6 @@
 #include "platform/Dispatch/DispatchQueue.hpp"
 #include "platform/Dispatch/detail/Signal.hpp"
 
-#include <sys/types.h>
-
 #include <deque>
 
 namespace platform {
@@ -13,11 +11,12 @@ namespace platform {
 ///
 /// An exiting process waits a few seconds at most for the jobs that are left. A job that is submitted later still, by
 /// an exit handler or the destructor of a static, runs on the thread that submits it.
+///
+/// Workers may start before `main`, where a host believes itself alone. So they take none of its signals, and a fork
+/// waits a moment for them to rest and gives the child a new pool.
 class WorkerPool {
 public:
     enum class Awaited { queue, mainThread };
-
-    WorkerPool();
 
     static WorkerPool& shared();
 
@@ -33,12 +32,13 @@ public:
 private:
     void work();
     void startWorkerIfNeeded();
+    /// Until every job is done but the caller's own and those that wait for the main thread. Answers the pool's lock.
+    std::unique_lock<std::mutex> waitForRest(std::chrono::milliseconds timeout);
     void finishBeforeExit();
 
     /// Those that are idle or busy, but not stalled in `wait`.
     std::size_t availableWorkers() const { return workers_ - stalled_; }
 
-    const pid_t process_;
     std::mutex mutex_;
     std::condition_variable jobAdded_;
     std::condition_variable workerPaused_;

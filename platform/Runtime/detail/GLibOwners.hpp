@@ -23,8 +23,6 @@ using Owned = std::unique_ptr<T, Releaser<release>>;
 template <class T>
 using OwnedObject = Owned<T, g_object_unref>;
 
-using OwnedError = Owned<GError, g_error_free>;
-
 /// Takes a reference of its own to an object that is borrowed or still floating.
 template <class T>
 OwnedObject<T> retainObject(T* object) {

@@ -1,6 +1,7 @@
 #include "sdk/internal/DataObjects/ThemeCoding.hpp"
 
 #include "sdk/internal/DataObjects/VFontInfo.hpp"
+#include "sdk/internal/Extensions/UIKit/Font.hpp"
 #include "sdk/internal/Extensions/UIKit/Color.hpp"
 #include "sdk/internal/FrameworkBundle.hpp"
 

@@ -18,8 +18,4 @@ Value VFontInfo::encode() const {
     return Dictionary{{"name", name_}, {"size", size_}};
 }
 
-std::optional<UIFont> v_fontWithFontInfo(const std::shared_ptr<const VFontInfo>& fontInfo) {
-    return fontInfo ? UIFont::named(fontInfo->name(), fontInfo->size()) : std::nullopt;
-}
-
 } // namespace vosket

@@ -25,7 +25,4 @@ private:
     CGFloat size_;
 };
 
-/// Nothing when there is no font info, or no such font is installed.
-std::optional<UIFont> v_fontWithFontInfo(const std::shared_ptr<const VFontInfo>& fontInfo);
-
 } // namespace vosket

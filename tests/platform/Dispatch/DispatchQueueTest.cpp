@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <future>
 #include <latch>
@@ -125,6 +128,19 @@ TEST(DispatchQueue, WorkersThatWaitForTheMainThreadStarveNobody) {
     EXPECT_TRUE(support::waitUntil([&] { return served == blocked; }));
 }
 
+TEST(DispatchQueue, WorkersLeaveSignalsToTheHostButNotFaults) {
+    const auto isBlocked = [](int signal) {
+        sigset_t blocked;
+        pthread_sigmask(SIG_SETMASK, nullptr, &blocked);
+        return sigismember(&blocked, signal) == 1;
+    };
+    const DispatchQueue queue("signals");
+    std::vector<bool> onWorker;
+    queue.async([&] { onWorker = {isBlocked(SIGTERM), isBlocked(SIGPIPE), isBlocked(SIGSEGV)}; });
+    EXPECT_THAT(queue.sync([&] { return onWorker; }), ElementsAre(true, true, false));
+    EXPECT_FALSE(isBlocked(SIGTERM));
+}
+
 class DispatchQueueDeathTest : public testing::Test {
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
@@ -144,6 +160,23 @@ void queueWorkAndExit() {
 
 TEST_F(DispatchQueueDeathTest, QueuedWorkRunsAtExit) {
     EXPECT_EXIT(queueWorkAndExit(), testing::ExitedWithCode(0), "ran 20000 late");
+}
+
+TEST_F(DispatchQueueDeathTest, AForkedChildKeepsItsQueues) {
+#ifdef __SANITIZE_THREAD__
+    GTEST_SKIP() << "ThreadSanitizer allows no new thread after a fork";
+#endif
+    const DispatchQueue queue("forked");
+    queue.async([] {});
+    queue.sync([] {});
+    const auto useQueue = [&] {
+        alarm(10);
+        queue.async([] { std::fputs("ran", stderr); });
+        queue.sync([] { _exit(0); });
+    };
+    // This style forks without starting the program anew.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(useQueue(), testing::ExitedWithCode(0), "ran");
 }
 
 TEST_F(DispatchQueueDeathTest, EndlessWorkDoesNotHoldUpTheExit) {

@@ -73,13 +73,14 @@ TEST(Logger, DescribesAnyMessageAndWritesNothingForNoValue) {
     const auto memory = addMemory(*logger);
     logger->info(std::string("text"));
     logger->info([] { return 42; });
+    logger->info([] { return 2.5e-7; });
     logger->info([] { return true; });
     logger->info([] { return std::optional(Panel()); });
     logger->info([] { return std::optional<std::string>(); });
     logger->info([] { return std::shared_ptr<Panel>(); });
     logger->info([]() -> const char* { return nullptr; });
     logger->info();
-    EXPECT_THAT(memory->take(), ElementsAre("> text", "> 42", "> true", "> a panel", "> trace"));
+    EXPECT_THAT(memory->take(), ElementsAre("> text", "> 42", "> 2.5e-07", "> true", "> a panel", "> trace"));
 }
 
 TEST(Logger, EvaluatesAMessageOnceAndOnlyForDestinationsThatAccept) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Foundation/Value.hpp"
+
 #include <concepts>
 #include <optional>
 #include <string>
@@ -39,7 +41,9 @@ private:
             return std::optional<std::string>(std::forward<T>(value));
         } else if constexpr (std::same_as<Plain, bool>) {
             return value ? "true" : "false";
-        } else if constexpr (std::is_arithmetic_v<Plain>) {
+        } else if constexpr (std::floating_point<Plain>) {
+            return platform::Value(static_cast<double>(value)).description();
+        } else if constexpr (std::integral<Plain>) {
             return std::to_string(value);
         } else if constexpr (requires { value.description(); }) {
             return value.description();
