@@ -1,8 +1,8 @@
 #include "sdk/internal/DataObjects/ThemeCoding.hpp"
 
 #include "sdk/internal/DataObjects/VFontInfo.hpp"
-#include "sdk/internal/Extensions/UIKit/Font.hpp"
 #include "sdk/internal/Extensions/UIKit/Color.hpp"
+#include "sdk/internal/Extensions/UIKit/Font.hpp"
 #include "sdk/internal/FrameworkBundle.hpp"
 
 namespace vosket {

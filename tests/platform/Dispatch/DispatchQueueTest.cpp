@@ -4,7 +4,6 @@
 #include "tests/support/Waiting.hpp"
 
 #include <gmock/gmock.h>
-
 #include <unistd.h>
 
 #include <atomic>
