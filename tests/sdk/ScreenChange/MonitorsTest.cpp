@@ -78,6 +78,7 @@ TEST_F(ScreenDetector, StartsWithTheKeyWindowsTopScreenAlsoWhenAskedFromAnotherT
     EXPECT_THAT(takeChanges(), IsEmpty());
     const auto caller = std::async(std::launch::async, [&] { detector->activateMonitor(); });
     ASSERT_TRUE(support::waitUntil([&] { return !changes.empty(); }));
+    caller.wait();
     EXPECT_THAT(takeChanges(), ElementsAre(">Home"));
     EXPECT_EQ(detector->monitoredWindow(), host.window());
 }

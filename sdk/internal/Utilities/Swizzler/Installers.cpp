@@ -17,7 +17,7 @@ VSwizzler::Interposer& interposer() {
 /// `body` takes a function that calls the previous implementation, the receiver, and the method's arguments.
 /// Each installer's body has a type of its own, and so its own `shouldSwizzle`.
 template <class Receiver, class Signature, class Body>
-void install(const Selector& selector, Body body) {
+void install(const Selector& selector, const Body& body) {
     static bool shouldSwizzle = true;
     if (!std::exchange(shouldSwizzle, false)) {
         return;
