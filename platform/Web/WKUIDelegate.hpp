@@ -9,7 +9,7 @@ namespace platform {
 class WKWebView;
 
 /// Answers a page that asks for more user interface than its view. Called on the main thread.
-/// A page's alert, confirm and prompt panels are never shown; they return at once, as if dismissed.
+/// A page's alert, confirm, prompt and print panels are never shown; they return at once, as if dismissed.
 class PLATFORM_EXPORT WKUIDelegate {
 public:
     virtual ~WKUIDelegate() = default;

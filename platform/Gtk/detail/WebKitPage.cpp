@@ -120,6 +120,8 @@ void WebKitPage::connectSignals() {
         }
         return TRUE;
     });
+    // Left to itself, the engine would let any frame block the host with a modal print dialog.
+    on("print", [](WebKitPrintOperation*) -> gboolean { return TRUE; });
     on("web-process-terminated", [this](WebKitWebProcessTerminationReason) { client_.pageProcessDidTerminate(); });
 }
 

@@ -49,7 +49,7 @@ TEST_F(IsolationTest, ANewWindowIsRefusedAndPanelsReturnAtOnce) {
     EXPECT_EQ(run("window.open('/helpers.html') === null"), true);
     EXPECT_THAT(log.records(), Contains(Field(&support::LogRecord::functionName, HasSubstr("webViewCreateWebView"))));
 
-    EXPECT_EQ(run("alert('hello'); [confirm('sure?'), prompt('name?'), document.title]"),
+    EXPECT_EQ(run("alert('hello'); print(); [confirm('sure?'), prompt('name?'), document.title]"),
               (Array{false, nullptr, "Contract"}));
     EXPECT_THAT(delegate->loads, SizeIs(1));
 }
