@@ -14,6 +14,7 @@ using HTTPHeaderFields = std::vector<std::pair<std::string, std::string>>;
 struct PLATFORM_EXPORT URLResponse {
     struct HTTP {
         int statusCode = 0;
+        /// The desktop's engine stores a response's cookies itself, and leaves "Set-Cookie" out.
         HTTPHeaderFields headerFields;
     };
 

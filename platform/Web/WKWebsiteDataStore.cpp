@@ -5,9 +5,8 @@
 
 namespace platform {
 
-void WKHTTPCookieStore::setCookie(const HTTPCookie& cookie, std::function<void()> completionHandler) {
-    WebEngine::current().setCookie(
-        dataStore_, cookie, completionHandler ? std::move(completionHandler) : [] {});
+void WKHTTPCookieStore::setCookie(const HTTPCookie& cookie) {
+    WebEngine::current().setCookie(dataStore_, cookie);
 }
 
 const std::shared_ptr<WKWebsiteDataStore>& WKWebsiteDataStore::default_() {

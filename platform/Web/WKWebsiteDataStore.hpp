@@ -3,8 +3,6 @@
 #include "platform/Runtime/NSObject.hpp"
 #include "platform/Web/HTTPCookie.hpp"
 
-#include <functional>
-
 namespace platform {
 
 class WKWebsiteDataStore;
@@ -14,8 +12,8 @@ class PLATFORM_EXPORT WKHTTPCookieStore {
 public:
     explicit WKHTTPCookieStore(WKWebsiteDataStore& dataStore) : dataStore_(dataStore) {}
 
-    /// The completion runs later, whether or not the cookie was accepted.
-    void setCookie(const HTTPCookie& cookie, std::function<void()> completionHandler = {});
+    /// It does not wait for the engine, which may refuse the cookie.
+    void setCookie(const HTTPCookie& cookie);
 
 private:
     WKWebsiteDataStore& dataStore_;

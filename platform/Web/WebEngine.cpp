@@ -43,9 +43,7 @@ public:
         return std::make_unique<PageWithoutEngine>(client);
     }
 
-    void setCookie(WKWebsiteDataStore&, const HTTPCookie&, std::function<void()> completion) override {
-        DispatchQueue::main().async(std::move(completion));
-    }
+    void setCookie(WKWebsiteDataStore&, const HTTPCookie&) override {}
 };
 
 std::unique_ptr<WebEngine>& installedEngine() {

@@ -64,8 +64,7 @@ public:
     /// The client outlives the page.
     virtual std::unique_ptr<WebPage> makePage(const WKWebViewConfiguration& configuration, WebPage::Client& client) = 0;
 
-    /// The completion is not empty, and runs later.
-    virtual void setCookie(WKWebsiteDataStore& store, const HTTPCookie& cookie, std::function<void()> completion) = 0;
+    virtual void setCookie(WKWebsiteDataStore& store, const HTTPCookie& cookie) = 0;
 };
 
 } // namespace platform

@@ -78,9 +78,8 @@ std::unique_ptr<WebPage> ScriptedWebEngine::makePage(const WKWebViewConfiguratio
     return std::make_unique<ScriptedPage>(client, pages_);
 }
 
-void ScriptedWebEngine::setCookie(WKWebsiteDataStore&, const HTTPCookie& cookie, std::function<void()> completion) {
+void ScriptedWebEngine::setCookie(WKWebsiteDataStore&, const HTTPCookie& cookie) {
     cookies.push_back(cookie);
-    DispatchQueue::main().async(std::move(completion));
 }
 
 } // namespace support

@@ -68,8 +68,7 @@ public:
 private:
     std::unique_ptr<platform::WebPage> makePage(const platform::WKWebViewConfiguration& configuration,
                                                 platform::WebPage::Client& client) override;
-    void setCookie(platform::WKWebsiteDataStore& store, const platform::HTTPCookie& cookie,
-                   std::function<void()> completion) override;
+    void setCookie(platform::WKWebsiteDataStore& store, const platform::HTTPCookie& cookie) override;
 
     std::vector<ScriptedPage*> pages_;
 };

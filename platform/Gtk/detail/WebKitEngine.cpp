@@ -9,8 +9,8 @@ std::unique_ptr<WebPage> WebKitEngine::makePage(const WKWebViewConfiguration& co
     return std::make_unique<WebKitPage>(configuration, client);
 }
 
-void WebKitEngine::setCookie(WKWebsiteDataStore& store, const HTTPCookie& cookie, std::function<void()> completion) {
-    WebKitSession::of(store)->setCookie(cookie, std::move(completion));
+void WebKitEngine::setCookie(WKWebsiteDataStore& store, const HTTPCookie& cookie) {
+    WebKitSession::of(store)->setCookie(cookie);
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 class WebKitEngine final : public WebEngine {
 public:
     std::unique_ptr<WebPage> makePage(const WKWebViewConfiguration& configuration, WebPage::Client& client) override;
-    void setCookie(WKWebsiteDataStore& store, const HTTPCookie& cookie, std::function<void()> completion) override;
+    void setCookie(WKWebsiteDataStore& store, const HTTPCookie& cookie) override;
 };
 
 } // namespace platform

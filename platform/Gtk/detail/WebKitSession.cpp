@@ -2,7 +2,6 @@
 
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Foundation/NSError.hpp"
-#include "platform/Gtk/detail/AsyncCompletion.hpp"
 #include "platform/Web/TrustedCertificates.hpp"
 
 #include <unistd.h>
@@ -82,11 +81,9 @@ std::shared_ptr<WebKitSession> WebKitSession::of(WKWebsiteDataStore& store) {
     return session;
 }
 
-void WebKitSession::setCookie(const HTTPCookie& cookie, std::function<void()> completion) {
-    webkit_cookie_manager_add_cookie(
-        webkit_network_session_get_cookie_manager(session_.get()), soupCookie(cookie).get(), nullptr,
-        AsyncCompletion::callback,
-        AsyncCompletion::data([completion = std::move(completion)](GAsyncResult*) { completion(); }));
+void WebKitSession::setCookie(const HTTPCookie& cookie) {
+    webkit_cookie_manager_add_cookie(webkit_network_session_get_cookie_manager(session_.get()),
+                                     soupCookie(cookie).get(), nullptr, nullptr, nullptr);
 }
 
 void WebKitSession::adoptTrustedCertificates() {

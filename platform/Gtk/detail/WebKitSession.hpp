@@ -10,7 +10,7 @@ namespace platform {
 /// The engine's side of one website data store: its network process, cookies and files.
 class WebKitSession {
 public:
-    /// When the host's folders cannot be made, that is logged and the session keeps nothing.
+    /// When the host's folders cannot be made or written, that is logged and the session keeps nothing.
     explicit WebKitSession(bool isPersistent);
 
     /// Made on first use, and kept with the store.
@@ -18,7 +18,7 @@ public:
 
     WebKitNetworkSession* networkSession() const { return session_.get(); }
 
-    void setCookie(const HTTPCookie& cookie, std::function<void()> completion);
+    void setCookie(const HTTPCookie& cookie);
 
     /// Hands over the certificates that the host has named since the last call.
     void adoptTrustedCertificates();
