@@ -1,8 +1,8 @@
-#include "platform/Foundation/NSBundle.hpp"
 #include "platform/UI/UIApplication.hpp"
 #include "sdk/internal/Extensions/Foundation/NotificationCenter.hpp"
 #include "sdk/internal/SDKManager/MobileSDKManager.hpp"
 #include "sdk/internal/Systems/Presentation/Controller/VPresentationControllerProtocol.hpp"
+#include "sdk/internal/Utilities/Configuration/HostConfiguration.hpp"
 
 namespace vosket {
 
@@ -13,7 +13,7 @@ void MobileSDKManager::setupNotificationObserver() {
     observe(willDismissContentNotification(), &MobileSDKManager::handleWillDismissContent);
     observe(mobileSDKContentReadyNotification(), &MobileSDKManager::handleContentReady);
     observe(UIApplicationDidFinishLaunchingNotification, &MobileSDKManager::handleDidFinishLaunching);
-    if (!NSBundle::main().objectForInfoDictionaryKey("UIApplicationSceneManifest").isNull()) {
+    if (hostDeclaresScenes()) {
         observe(UISceneWillConnectNotification, &MobileSDKManager::handleSceneWillConnect);
     }
 }

@@ -22,4 +22,8 @@ bool requestsManualActivation(const Dictionary& settings) {
     return valueFor(settings, MobileSDKConstants::manualActivation).asBool().value_or(false);
 }
 
+bool hostDeclaresScenes() {
+    return !NSBundle::main().objectForInfoDictionaryKey("UIApplicationSceneManifest").isNull();
+}
+
 } // namespace vosket

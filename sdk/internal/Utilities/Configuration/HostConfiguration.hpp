@@ -14,4 +14,7 @@ std::vector<Dictionary> hostConfigurations();
 /// Only the Boolean true counts.
 bool requestsManualActivation(const Dictionary& settings);
 
+/// Whether the host's Info.plist says that it has a scene delegate.
+bool hostDeclaresScenes();
+
 } // namespace vosket

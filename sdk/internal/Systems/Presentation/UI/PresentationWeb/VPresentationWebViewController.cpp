@@ -9,6 +9,7 @@
 #include "sdk/internal/Systems/Presentation/UI/PresentationWeb/VShareController.hpp"
 #include "sdk/internal/Systems/WebContent/Controls/VosketContentController.hpp"
 #include "sdk/internal/Systems/WebContent/UI/VContentView.hpp"
+#include "sdk/internal/Utilities/Configuration/HostConfiguration.hpp"
 #include "sdk/internal/Utilities/TaskWorker/MainThread.hpp"
 #include "sdk/internal/VSessionConfiguration.hpp"
 #include "sdk/public/Offering/VosketOfferingRequest.hpp"
@@ -51,8 +52,7 @@ void VPresentationWebViewController::connectObservers() {
 
 void VPresentationWebViewController::setupObserverForSceneNotifications() {
     using Self = VPresentationWebViewController;
-    const auto& info = NSBundle::main().infoDictionary();
-    if (info && info->contains("UIApplicationSceneManifest")) {
+    if (hostDeclaresScenes()) {
         auto& center = *NSNotificationCenter::defaultCenter();
         v_addObserver(center, *this, &Self::sceneWillDeactivate, UISceneWillDeactivateNotification);
         v_addObserver(center, *this, &Self::sceneDidEnterBackground, UISceneDidEnterBackgroundNotification);
