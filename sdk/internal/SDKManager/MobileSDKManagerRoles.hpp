@@ -63,7 +63,7 @@ public:
 
     virtual bool isSDKActivated() const = 0;
 
-    /// True once the first display has completed.
+    /// True once the first display has completed, for as long as the page lives.
     virtual bool publicUIActive() const = 0;
 
     /// The empty key leaves the SDK not started. Does nothing once it is started.

@@ -97,7 +97,7 @@ void VosketContentController::setDelegate(std::weak_ptr<VosketContentControllerD
 
 void VosketContentController::display(UIView& container) {
     context_.setMember(&State::shouldPreventDisplay, false);
-    containerView_ = weak(&container);
+    setContainerView(weak(&container));
     container.layoutIfNeeded();
     if (!isContentDisplayed()) {
         place(container);

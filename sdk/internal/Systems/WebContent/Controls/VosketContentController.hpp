@@ -53,6 +53,7 @@ public:
     State context() const { return context_.access(); }
 
     std::shared_ptr<UIView> containerView() const { return containerView_.lock(); }
+    void setContainerView(std::weak_ptr<UIView> container) { containerView_ = std::move(container); }
     std::shared_ptr<UIViewController> containerViewController() const { return containerViewController_.lock(); }
     void setContainerViewController(std::weak_ptr<UIViewController> controller);
 
