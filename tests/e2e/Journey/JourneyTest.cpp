@@ -92,12 +92,16 @@ TEST_F(Journey, ALinkAtLaunchOpensTheCard) {
     see({UIColor::rgb(0xEEF2FF), page::firstRow});
 }
 
-TEST_F(Journey, SharingByEmailReachesTheDesktopsHandler) {
+TEST_F(Journey, SharedTextReachesTheDesktopsHandlersWhole) {
     const support::TemporaryFolder data;
     data.write("applications/echo.desktop", "[Desktop Entry]\nType=Application\nName=Echo\nExec=echo Writing %u\n");
-    data.write("applications/mimeapps.list", "[Default Applications]\nx-scheme-handler/mailto=echo.desktop\n");
+    data.write("applications/mimeapps.list",
+               "[Default Applications]\n"
+               "x-scheme-handler/mailto=echo.desktop\nx-scheme-handler/tg=echo.desktop\n");
+    data.write("com.vosket.shop/Documents/VosketMobileSDK/VosketUserData.json",
+               R"({"list": "{\"offerings\": [{\"name\": \"Salt&to=Pepper+Oil\", \"price\": 5}]}"})");
     setenv("XDG_DATA_HOME", data.path().c_str(), 1);
-    openShopWith("");
+    openShopWith("Salt&to=Pepper+Oil");
 
     goTo("ProductViewController", shop::lampRow);
     display.click(shop::saveProduct);
@@ -105,8 +109,14 @@ TEST_F(Journey, SharingByEmailReachesTheDesktopsHandler) {
     see(card::large);
     display.click(card::large.point);
     see(page::routes);
+    display.click(page::telegramRoute);
+    read("Writing tg://msg?text=Heron%20Desk%20Lamp,%20$89.00%0ASalt%26to=Pepper%2BOil,%20$5.00%0Ahttps");
+
+    see({UIColor::white(), page::routes.point});
+    display.click(card::large.point);
+    see(page::routes);
     display.click(page::emailRoute);
-    read("Writing mailto:?subject=My%20list&body=Heron%20Desk%20Lamp%2C%20%2489.00%0D%0Ahttps");
+    read("Writing mailto:?subject=My%20list&body=Heron%20Desk%20Lamp%2C%20%2489.00%0D%0ASalt%26to%3DPepper%2BOil%2C");
     closeShop();
 }
 

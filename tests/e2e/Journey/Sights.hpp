@@ -63,6 +63,7 @@ inline constexpr CGPoint firstRowBelowNotices{33, 355};
 /// The upper edge of the menu of routes.
 inline constexpr Sight routes{UIColor::rgb(0xECEDF3), {260, 494}};
 inline constexpr CGPoint emailRoute{260, 561};
+inline constexpr CGPoint telegramRoute{260, 641};
 
 } // namespace page
 
