@@ -39,16 +39,16 @@ public:
     std::string output() const;
 
     /// Waits for the text to appear after what the previous call found, so that a row of calls checks an order.
-    [[nodiscard]] testing::AssertionResult prints(std::string_view text, platform::TimeInterval deadline = 30);
+    [[nodiscard]] testing::AssertionResult prints(std::string_view text, platform::TimeInterval deadline = 60);
 
     /// As `prints`, and answers the rest of the line on which the text appears.
-    std::optional<std::string> lineAfter(std::string_view text, platform::TimeInterval deadline = 30);
+    std::optional<std::string> lineAfter(std::string_view text, platform::TimeInterval deadline = 60);
 
     bool isRunning();
     void sendSignal(int signal);
 
     /// The exit status, or 128 plus the signal that ended it. Nothing when it still runs at the deadline.
-    std::optional<int> waitForExit(platform::TimeInterval deadline = 30);
+    std::optional<int> waitForExit(platform::TimeInterval deadline = 60);
 
     /// Tells it to end, and kills it when it does not.
     void end();

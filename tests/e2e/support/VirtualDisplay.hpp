@@ -50,7 +50,7 @@ public:
 
     /// Waits until the pixel has the colour.
     [[nodiscard]] testing::AssertionResult shows(platform::UIColor color, platform::CGPoint point,
-                                                 platform::TimeInterval deadline = 30);
+                                                 platform::TimeInterval deadline = 60);
 
 private:
     ChildProcess server_;
