@@ -10,7 +10,9 @@ set_target_properties(VosketMobileSDK PROPERTIES EXPORT_NAME MobileSDK INSTALL_R
 install(TARGETS VosketPlatform VosketMobileSDK EXPORT VosketMobileSDK INCLUDES DESTINATION ${headers})
 install(DIRECTORY ${VOSKET_FRAMEWORK_BUNDLE} DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
-install(DIRECTORY platform DESTINATION ${headers} FILES_MATCHING PATTERN *.hpp PATTERN detail EXCLUDE)
+# The seam between the views and a backend is not exported, so its headers are of no use to a host.
+install(DIRECTORY platform DESTINATION ${headers} FILES_MATCHING PATTERN *.hpp PATTERN detail EXCLUDE
+    REGEX "/UI/(Backend|LifeCycle|Renderer|Stage)\\.hpp$" EXCLUDE)
 install(DIRECTORY sdk/public DESTINATION ${headers}/sdk FILES_MATCHING PATTERN *.hpp PATTERN VosketMobileSDK.hpp EXCLUDE)
 install(FILES sdk/public/VosketMobileSDK.hpp DESTINATION ${headers})
 

@@ -5,6 +5,20 @@ function(vosket_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Makes the shared library `target` export nothing outside `namespace`, and leave no symbol for its host to define.
+function(vosket_limit_exports target namespace)
+    string(LENGTH ${namespace} length)
+    set(mangled ${length}${namespace})
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/Exports.map.in ${script} @ONLY)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
+    target_link_options(${target} PRIVATE LINKER:--version-script=${script})
+    # A sanitizer's runtime may be part of the program.
+    if(NOT VOSKET_SANITIZERS)
+        target_link_options(${target} PRIVATE LINKER:-z,defs)
+    endif()
+endfunction()
+
 # Keeps a copy of the folder `source` in the folder `destination`, and makes `target` depend on it.
 function(vosket_copy_bundle target source destination)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)

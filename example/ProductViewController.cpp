@@ -64,7 +64,10 @@ ProductViewController::productOfferingFor(vosket::VosketButton& /*button*/, CGPo
 }
 
 void ProductViewController::showCheckout() {
-    navigationController()->pushViewController(make<CheckoutViewController>(product_), true);
+    // The page can replace this screen while its button is held down.
+    if (const auto navigation = navigationController()) {
+        navigation->pushViewController(make<CheckoutViewController>(product_), true);
+    }
 }
 
 } // namespace shop

@@ -7,7 +7,7 @@
 namespace platform {
 
 template <class T>
-void CALayer::change(T& property, const T& value) {
+[[gnu::visibility("hidden")]] void CALayer::change(T& property, const T& value) {
     if (property != value) {
         property = value;
         view_.setNeedsDisplay();

@@ -5,12 +5,14 @@
 namespace platform {
 
 /// Where the cells lie. Width that is left over is shared out around the columns, and between the rows alike.
-struct CellGridView::Grid {
+struct [[gnu::visibility("hidden")]] CellGridView::Grid {
     CGSize cell;
     std::size_t columns = 1;
     CGFloat gap = 0;
 
-    CGFloat rowPitch() const { return cell.height + gap; }
+    CGFloat rowPitch() const {
+        return cell.height + gap;
+    }
 
     CGFloat height(std::size_t count) const {
         const std::size_t rows = (count + columns - 1) / columns;
@@ -81,8 +83,8 @@ void CellGridView::updateCells() {
         if (!isVisible(index) || cells_.contains(index)) {
             continue;
         }
-        if (const auto cell = source_.makeCell({.row = index})) {
-            cells_.emplace(index, cell);
+        // The data source may cause a layout, which makes this cell too.
+        if (const auto cell = source_.makeCell({.row = index}); cell && cells_.emplace(index, cell).second) {
             addSubview(cell);
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/UI/UIViewController.hpp"
 #include "platform/UI/UIWindow.hpp"
 #include "platform/UI/detail/TouchSequence.hpp"
+#include "platform/UI/detail/ViewTree.hpp"
 
 #include <algorithm>
 
@@ -37,13 +38,6 @@ public:
 private:
     std::vector<std::function<void()>> changes_;
 };
-
-void setTreeNeedsLayout(UIView& view) {
-    view.setNeedsLayout();
-    for (const auto& subview : view.subviews()) {
-        setTreeNeedsLayout(*subview);
-    }
-}
 
 void post(const char* name, const std::shared_ptr<UIWindow>& window) {
     if (window) {
@@ -123,7 +117,7 @@ void Stage::resize(CGSize size, UIEdgeInsets safeAreaInsets) {
     for (const auto& window : all) {
         window->followScreen(previousBounds);
         if (changesSafeArea) {
-            setTreeNeedsLayout(*window);
+            detail::setTreeNeedsLayout(*window);
         }
     }
     update();

@@ -39,7 +39,7 @@ Class& UILabel::staticClass() {
 }
 
 template <class T>
-void UILabel::change(T& property, T value) {
+[[gnu::visibility("hidden")]] void UILabel::change(T& property, T value) {
     if (property != value) {
         property = std::move(value);
         naturalSize_.reset();

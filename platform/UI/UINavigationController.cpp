@@ -69,12 +69,11 @@ Controller UINavigationController::visibleViewController() const {
     return presented ? presented : topViewController();
 }
 
-// NOLINTBEGIN(performance-unnecessary-value-param): by value for overrides, which may keep their arguments.
-void UINavigationController::pushViewController(Controller controller, bool animated) {
+void UINavigationController::pushViewController(std::shared_ptr<UIViewController> controller, bool animated) {
     detail::callHookable<void(Controller, bool)>(*this, pushSelector, controller, animated);
 }
 
-void UINavigationController::setViewControllers(UIViewControllers controllers, bool animated) {
+void UINavigationController::setViewControllers(const UIViewControllers& controllers, bool animated) {
     detail::callHookable<void(UIViewControllers, bool)>(*this, setStackSelector, controllers, animated);
 }
 
@@ -82,14 +81,13 @@ Controller UINavigationController::popViewController(bool animated) {
     return detail::callHookable<Controller(bool)>(*this, popSelector, animated);
 }
 
-Popped UINavigationController::popToViewController(Controller controller, bool animated) {
+Popped UINavigationController::popToViewController(std::shared_ptr<UIViewController> controller, bool animated) {
     return detail::callHookable<Popped(Controller, bool)>(*this, popToSelector, controller, animated);
 }
 
 Popped UINavigationController::popToRootViewController(bool animated) {
     return detail::callHookable<Popped(bool)>(*this, popToRootSelector, animated);
 }
-// NOLINTEND(performance-unnecessary-value-param)
 
 void UINavigationController::performPush(Controller controller, bool animated) {
     if (canShow(controller)) {

@@ -20,7 +20,7 @@ public:
     std::shared_ptr<UIViewController> visibleViewController() const;
 
     virtual void pushViewController(std::shared_ptr<UIViewController> controller, bool animated);
-    virtual void setViewControllers(UIViewControllers controllers, bool animated);
+    virtual void setViewControllers(const UIViewControllers& controllers, bool animated);
 
     // Each answers what it popped, or nothing when it could not.
     virtual std::shared_ptr<UIViewController> popViewController(bool animated);

@@ -7,27 +7,24 @@
 namespace platform {
 
 /// Takes only a drag along which its view can scroll, so that others still reach controls and outer views.
-class UIScrollView::DragRecognizer : public UIPanGestureRecognizer {
-public:
-    DragRecognizer()
-        : UIPanGestureRecognizer([](UIPanGestureRecognizer& pan) {
-              if (const auto view = std::static_pointer_cast<UIScrollView>(pan.view())) {
-                  view->drag(pan);
-              }
-          }) {}
-
-protected:
-    bool recognizes(const UITouch& touch) override {
-        if (!UIPanGestureRecognizer::recognizes(touch)) {
-            return false;
+class [[gnu::visibility("hidden")]] UIScrollView::DragRecognizer
+    : public UIPanGestureRecognizer{public : DragRecognizer() : UIPanGestureRecognizer([](UIPanGestureRecognizer& pan) {
+        if (const auto view = std::static_pointer_cast<UIScrollView>(pan.view())) {
+            view->drag(pan);
         }
-        const auto scrollView = std::static_pointer_cast<UIScrollView>(view());
-        const CGSize content = scrollView->contentSize();
-        const CGSize visible = scrollView->bounds().size;
-        const bool isHorizontal = std::abs(translation().x) > std::abs(translation().y);
-        return isHorizontal ? content.width > visible.width : content.height > visible.height;
-    }
-};
+    }){}
+
+                                    protected : bool recognizes(const UITouch& touch)
+                                        override{if (!UIPanGestureRecognizer::recognizes(touch)){return false;
+} // namespace platform
+const auto scrollView = std::static_pointer_cast<UIScrollView>(view());
+const CGSize content = scrollView->contentSize();
+const CGSize visible = scrollView->bounds().size;
+const bool isHorizontal = std::abs(translation().x) > std::abs(translation().y);
+return isHorizontal ? content.width > visible.width : content.height > visible.height;
+}
+}
+;
 
 UIScrollView::UIScrollView(CGRect frame) : UIView(frame) {}
 

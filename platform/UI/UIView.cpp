@@ -7,6 +7,8 @@
 #include "platform/UI/UIGestureRecognizer.hpp"
 #include "platform/UI/UIViewController.hpp"
 #include "platform/UI/UIWindow.hpp"
+#include "platform/UI/detail/SafeArea.hpp"
+#include "platform/UI/detail/ViewTree.hpp"
 #include "platform/UI/detail/animation/Motion.hpp"
 #include "platform/UI/detail/animation/Transaction.hpp"
 #include "platform/UI/detail/layout/Node.hpp"
@@ -20,7 +22,6 @@ using Attribute = NSLayoutConstraint::Attribute;
 using animation::Transaction;
 
 constexpr UIColor defaultTintColor = UIColor::rgb(0x1A73E8);
-constexpr CGFloat leastTouchableAlpha = 0.01;
 
 /// Without a negative size. Nothing, and a log line, when it is not finite.
 std::optional<CGRect> usable(const CGRect& frame) {
@@ -101,13 +102,7 @@ UIEdgeInsets UIView::safeAreaInsets() const {
     if (superview_ == nullptr) {
         return {};
     }
-    const UIEdgeInsets outer = superview_->safeAreaInsets();
-    const CGRect area = superview_->bounds();
-    const auto rest = [](CGFloat inset, CGFloat margin) { return std::max(inset - std::max(margin, 0.0), 0.0); };
-    return {.top = rest(outer.top, frame_.minY() - area.minY()),
-            .left = rest(outer.left, frame_.minX() - area.minX()),
-            .bottom = rest(outer.bottom, area.maxY() - frame_.maxY()),
-            .right = rest(outer.right, area.maxX() - frame_.maxX())};
+    return detail::unsafeReach(superview_->safeAreaInsets(), superview_->bounds(), frame_);
 }
 
 CGRect UIView::safeAreaLayoutFrame() const {
@@ -139,7 +134,7 @@ UIColor UIView::tintColor() const {
 
 void UIView::setTintColor(std::optional<UIColor> color) {
     if (std::exchange(tintColor_, color) != color) {
-        setNeedsLayout();
+        detail::setTreeNeedsLayout(*this);
         setNeedsDisplay();
     }
 }
@@ -324,7 +319,7 @@ CGFloat UIView::presentationAlpha() const {
 // Input
 
 std::shared_ptr<UIView> UIView::hitTest(CGPoint point, const UIEvent* event) {
-    if (isHidden_ || alpha_ < leastTouchableAlpha || !isUserInteractionEnabled_ || !bounds().contains(point)) {
+    if (isHidden_ || alpha_ < detail::leastAlphaForInput || !isUserInteractionEnabled_ || !bounds().contains(point)) {
         return nullptr;
     }
     for (const auto& subview : std::vector(subviews_.rbegin(), subviews_.rend())) {

@@ -217,16 +217,15 @@ std::shared_ptr<UIViewController> UIViewController::bottommost() {
 
 // Presentation
 
-// NOLINTBEGIN(performance-unnecessary-value-param): by value for overrides, which may keep their arguments.
-void UIViewController::present(std::shared_ptr<UIViewController> controller, bool animated, Completion completion) {
+void UIViewController::present(std::shared_ptr<UIViewController> controller, bool animated,
+                               std::function<void()> completion) {
     detail::callHookable<void(std::shared_ptr<UIViewController>, bool, Completion)>(*this, presentSelector, controller,
                                                                                     animated, completion);
 }
 
-void UIViewController::dismiss(bool animated, Completion completion) {
+void UIViewController::dismiss(bool animated, std::function<void()> completion) {
     detail::callHookable<void(bool, Completion)>(*this, dismissSelector, animated, completion);
 }
-// NOLINTEND(performance-unnecessary-value-param)
 
 void UIViewController::performPresent(std::shared_ptr<UIViewController> controller, bool animated,
                                       Completion completion) {

@@ -5,6 +5,7 @@
 #include "platform/UI/UIScreen.hpp"
 #include "platform/UI/UIViewController.hpp"
 #include "platform/UI/UIWindowScene.hpp"
+#include "platform/UI/detail/SafeArea.hpp"
 #include "platform/UI/detail/ScreenStack.hpp"
 
 namespace platform {
@@ -53,6 +54,7 @@ void UIWindow::makeKeyWindow() {
 }
 
 void UIWindow::makeKeyAndVisible() {
+    const auto keepAlive = strong(this);
     Stage::main().orderFront(*this);
     setHidden(false);
     makeKeyWindow();
@@ -62,6 +64,7 @@ void UIWindow::setHidden(bool hidden) {
     if (hidden == isHidden()) {
         return;
     }
+    const auto keepAlive = strong(this);
     UIView::setHidden(hidden);
     if (!hidden) {
         joinConnectedScene();
@@ -74,12 +77,7 @@ void UIWindow::setHidden(bool hidden) {
 
 UIEdgeInsets UIWindow::safeAreaInsets() const {
     const UIScreen& screen = UIScreen::main();
-    const UIEdgeInsets unsafe = screen.safeAreaInsets();
-    const auto reach = [](CGFloat inset, CGFloat gap) { return std::max(0.0, inset - std::max(0.0, gap)); };
-    return {.top = reach(unsafe.top, frame().minY()),
-            .left = reach(unsafe.left, frame().minX()),
-            .bottom = reach(unsafe.bottom, screen.bounds().maxY() - frame().maxY()),
-            .right = reach(unsafe.right, screen.bounds().maxX() - frame().maxX())};
+    return detail::unsafeReach(screen.safeAreaInsets(), screen.bounds(), frame());
 }
 
 void UIWindow::bringSubviewToFront(const UIView& view) {

@@ -52,7 +52,7 @@ public:
 };
 
 /// All that web views ask of a web engine. Main thread only.
-class PLATFORM_EXPORT WebEngine {
+class WebEngine {
 public:
     virtual ~WebEngine() = default;
 

@@ -102,17 +102,13 @@ void HeadlessHost::advance(TimeInterval interval) {
 
 void HeadlessHost::settle() {
     constexpr int mostSteps = 10'000;
-    constexpr TimeInterval frameInterval = 1.0 / 60;
-    constexpr TimeInterval roundingAllowance = 1e-9;
     drainMainQueue();
     for (int step = 0; step < mostSteps; ++step) {
-        if (const auto deadline = RunLoop::nextTimerDeadline()) {
-            advance(std::max(0.0, *deadline - clock_.now()) + roundingAllowance);
-        } else if (UIView::isAnyAnimationRunning()) {
-            advance(frameInterval);
-        } else {
+        const auto deadline = RunLoop::nextTimerDeadline();
+        if (!deadline) {
             return;
         }
+        advance(std::max(0.0, *deadline - clock_.now()));
     }
     ADD_FAILURE() << "Timers or animations never come to an end";
 }

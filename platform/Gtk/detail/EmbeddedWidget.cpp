@@ -3,13 +3,13 @@
 #include "platform/Runtime/Immortal.hpp"
 #include "platform/UI/Stage.hpp"
 #include "platform/UI/UIWindow.hpp"
+#include "platform/UI/detail/ViewTree.hpp"
 
 #include <cmath>
 
 namespace platform {
 namespace {
 
-constexpr CGFloat faintestVisibleAlpha = 0.01;
 /// No renderer has larger surfaces.
 constexpr CGFloat largestExtent = 16384;
 
@@ -68,7 +68,7 @@ void EmbeddedWidget::followViews() {
 }
 
 void EmbeddedWidget::followViewsIn(const UIView& view, bool isSuperviewVisible, std::set<EmbeddedWidget*>& visible) {
-    const bool isVisible = isSuperviewVisible && !view.isHidden() && view.alpha() >= faintestVisibleAlpha;
+    const bool isVisible = isSuperviewVisible && !view.isHidden() && view.alpha() >= detail::leastAlphaForInput;
     if (EmbeddedWidget* embedded = in(&view)) {
         const CGRect inWindow = view.convertTo(view.bounds(), nullptr);
         embedded->frame_ = CGRect(inWindow.origin + view.window()->frame().origin, inWindow.size);

@@ -12,7 +12,7 @@ namespace {
 constexpr CGFloat farthestCoordinate = 1e6;
 
 GdkRGBA rgba(UIColor color) {
-    const auto component = [](CGFloat value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); };
+    const auto component = [](CGFloat value) { return static_cast<float>(value); };
     return {component(color.red), component(color.green), component(color.blue), component(color.alpha)};
 }
 
@@ -72,7 +72,7 @@ void SnapshotCanvas::fill(const UIBezierPath& shape, UIColor color) {
 void SnapshotCanvas::drawBorder(const UIBezierPath& shape, CGFloat width, UIColor color) {
     const GskRoundedRect outline = onScreen(shape);
     std::array<float, 4> widths{};
-    widths.fill(static_cast<float>(std::min({width, shape.rect.width() / 2, shape.rect.height() / 2})));
+    widths.fill(static_cast<float>(width));
     std::array<GdkRGBA, 4> paints{};
     paints.fill(rgba(color));
     gtk_snapshot_append_border(snapshot_, &outline, widths.data(), paints.data());

@@ -24,13 +24,14 @@ bool isOnScreen(std::shared_ptr<UIView> view) {
 } // namespace
 
 TouchSequence::TouchSequence(std::shared_ptr<UIView> view) : view_(std::move(view)) {
-    bool isAboveControl = false;
     for (auto owner = view_; owner; owner = owner->superview()) {
         for (const auto& recognizer : owner->gestureRecognizers()) {
-            recognizer->isWatching_ = recognizer->isEnabled() && !(isAboveControl && recognizer->yieldsToControls());
+            recognizer->isWatching_ = recognizer->isEnabled() && !(control_ && recognizer->yieldsToControls());
             candidates_.push_back(recognizer);
         }
-        isAboveControl = isAboveControl || dynamic_cast<const UIControl*>(owner.get()) != nullptr;
+        if (!control_) {
+            control_ = std::dynamic_pointer_cast<UIControl>(owner);
+        }
     }
 }
 
@@ -60,6 +61,9 @@ std::shared_ptr<UIGestureRecognizer> TouchSequence::findTaker(const UITouch& tou
 }
 
 void TouchSequence::sendToView(UITouch touch) {
+    if (view_ && control_ && !view_->isDescendantOf(*control_)) {
+        std::exchange(control_, nullptr)->handleTouch({Phase::cancelled, touch.screenLocation});
+    }
     if (!isOnScreen(view_)) {
         touch.phase = Phase::cancelled;
     }

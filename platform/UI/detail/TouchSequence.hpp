@@ -21,6 +21,8 @@ private:
 
     /// Null once it has had its last phase.
     std::shared_ptr<UIView> view_;
+    /// The innermost control around the view, to which the view may have been passing the touch on.
+    std::shared_ptr<UIView> control_;
     std::vector<std::shared_ptr<UIGestureRecognizer>> candidates_;
     std::shared_ptr<UIGestureRecognizer> taker_;
     CGPoint lastLocation_;

@@ -17,7 +17,7 @@
 namespace vosket {
 
 /// A button with a tint colour for each state.
-class VosketButton::VPrivateButton final : public UIButton {
+class [[gnu::visibility("hidden")]] VosketButton::VPrivateButton final : public UIButton {
 public:
     void setTintColorForState(std::optional<UIColor> color, UIControlState state) {
         if (color) {

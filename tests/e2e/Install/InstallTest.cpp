@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
+
 namespace {
 using namespace support;
 using testing::HasSubstr;
@@ -10,6 +14,41 @@ namespace fs = std::filesystem;
 
 fs::path minimalHost() {
     return fs::path(SOURCE_FOLDER) / "example/minimal";
+}
+
+std::vector<fs::path> filesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::copy_if(fs::recursive_directory_iterator(folder), {}, std::back_inserter(files),
+                 [](const fs::path& path) { return fs::is_regular_file(path); });
+    return files;
+}
+
+/// The classes that the headers define, and the free functions that they export.
+std::set<std::string> namesDeclaredBelow(const fs::path& folder) {
+    const std::regex declaration(R"((?:class|struct) (?:\w+_EXPORT )?(\w+)[^;\n]*[:{]|_EXPORT [^(;{]*\b(\w+)\()");
+    std::set<std::string> names;
+    for (const fs::path& header : filesBelow(folder)) {
+        const std::string text = contentsOf(header);
+        for (std::sregex_iterator match(text.begin(), text.end(), declaration), end; match != end; ++match) {
+            names.insert(match->str(1) + match->str(2));
+        }
+    }
+    return names;
+}
+
+/// The innermost class that a symbol of the namespace belongs to, or else its own name. Empty for any other symbol.
+std::string ownerOf(const std::string& symbol, const std::string& space) {
+    static const std::regex forms[] = {
+        std::regex(R"(^[\w ]+ for (\w+)(?:::(\w+))+(<.*>)?$)"),
+        std::regex(R"(^(?:[\w -]+ thunk to )?(\w+)(?:::(\w+))+(<.*>)?::)"),
+        std::regex(R"(^(\w+)::(\w+))"),
+    };
+    for (const std::regex& form : forms) {
+        if (std::smatch match; std::regex_search(symbol, match, form)) {
+            return match[1] == space ? match.str(2) : "";
+        }
+    }
+    return "";
 }
 
 /// Installs the build, and then moves the installed tree.
@@ -35,6 +74,7 @@ protected:
     TemporaryFolder folder;
     fs::path prefix = folder.path() / "moved";
     fs::path libraries = prefix / LIBRARY_FOLDER;
+    fs::path headers = prefix / "include/VosketMobileSDK";
 };
 
 TEST_F(Installation, TheMinimalHostBuildsWithTheCMakePackageAndRuns) {
@@ -56,11 +96,8 @@ TEST_F(Installation, TheMinimalHostBuildsWithTheCMakePackageAndRuns) {
 
 TEST_F(Installation, PkgConfigServesAHostThatIncludesEveryHeaderAndCallsNothing) {
     std::string source;
-    const fs::path headers = prefix / "include/VosketMobileSDK";
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(headers)) {
-        if (entry.is_regular_file()) {
-            source += "#include <" + fs::relative(entry, headers).string() + ">\n";
-        }
+    for (const fs::path& header : filesBelow(headers)) {
+        source += "#include <" + fs::relative(header, headers).string() + ">\n";
     }
     const fs::path host = folder.path() / "host";
     const char* compile =
@@ -71,6 +108,20 @@ TEST_F(Installation, PkgConfigServesAHostThatIncludesEveryHeaderAndCallsNothing)
     ChildProcess& process = start({host}, {{"LD_LIBRARY_PATH", libraries}});
     expectStartedSDK(process);
     EXPECT_EQ(process.waitForExit(), 0);
+}
+
+TEST_F(Installation, TheLibrariesExportOnlyWhatTheirHeadersDeclare) {
+    const std::set<std::string> declared = namesDeclaredBelow(headers);
+    for (const auto& [library, space] :
+         {std::pair("libVosketPlatform.so", "platform"), std::pair("libVosketMobileSDK.so", "vosket")}) {
+        ChildProcess& list = start({NM, "-DC", "--defined-only", "--format=just-symbols", libraries / library});
+        ASSERT_EQ(list.waitForExit(), 0) << list.output();
+        ASSERT_THAT(list.output(), HasSubstr(space));
+        std::istringstream symbols(list.output());
+        for (std::string symbol; std::getline(symbols, symbol);) {
+            EXPECT_TRUE(declared.contains(ownerOf(symbol, space))) << library << " exports " << symbol;
+        }
+    }
 }
 
 TEST(Readme, ShowsTheMinimalHostAsItIs) {

@@ -1,13 +1,10 @@
 #include "tests/e2e/Journey/ShopTest.hpp"
 
-#include <regex>
-
 namespace journey {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* framework = "VosketMobileSDK.framework";
 constexpr const char* certificate = "certificate.pem";
 
 void require(const testing::AssertionResult& result) {
@@ -20,25 +17,21 @@ void require(const testing::AssertionResult& result) {
 
 ShopTest::ShopTest() {
     const fs::path library = SDK_LIBRARY;
-    fs::copy_file(library, folder_.path() / library.filename());
-    fs::copy(library.parent_path() / framework, folder_.path() / framework, fs::copy_options::recursive);
+    fs::copy_file(library, framework_.folder() / library.filename());
     serve();
 }
 
 void ShopTest::serve() {
     server.emplace(example::LoopbackServer::Options{.folder = EXAMPLE_FOLDER "/page"});
     folder_.write(certificate, server->certificatePEM());
-
-    const fs::path information = fs::path(framework) / "Info.plist";
-    const std::regex host(R"((VOSKET_CONTENT_URL_HOST</key>\s*<string>)[^<]*)");
-    folder_.write(information, std::regex_replace(support::contentsOf(folder_.path() / information), host,
-                                                  "$1localhost:" + std::to_string(server->port())));
+    framework_.setContent("localhost:" + std::to_string(server->port()), "/index.html");
 }
 
 support::ChildProcess& ShopTest::startShop(const support::Command& arguments) {
     support::Command command{SHOP};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return start(command, {{"LD_LIBRARY_PATH", folder_.path()}, {"SHOP_CERTIFICATE", folder_.path() / certificate}});
+    return start(command,
+                 {{"LD_LIBRARY_PATH", framework_.folder()}, {"SHOP_CERTIFICATE", folder_.path() / certificate}});
 }
 
 void ShopTest::openShop() {

@@ -3,6 +3,7 @@
 #include "example/server/LoopbackServer.hpp"
 #include "tests/e2e/Journey/Sights.hpp"
 #include "tests/e2e/support/EndToEndTest.hpp"
+#include "tests/support/FrameworkCopy.hpp"
 
 namespace journey {
 
@@ -44,7 +45,9 @@ protected:
     support::ChildProcess* process = nullptr;
 
 private:
-    /// Has the server's certificate, and a copy of the library with a framework bundle that names the server.
+    /// With a copy of the library beside it.
+    support::FrameworkCopy framework_;
+    /// Has the server's certificate.
     support::TemporaryFolder folder_;
 };
 

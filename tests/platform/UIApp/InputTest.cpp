@@ -120,6 +120,17 @@ TEST_F(Input, InterruptedTouchIsCancelledOnceAndTheNextOneWorks) {
     }
 }
 
+TEST_F(Input, ControlLetsGoWhenTheTouchedPartOfItIsRemoved) {
+    const auto part = make<UIView>(control->bounds());
+    control->addSubview(part);
+    host.touch(Phase::began, onControl);
+    ASSERT_TRUE(control->isHighlighted());
+    part->removeFromSuperview();
+    host.touch(Phase::ended, onControl);
+    EXPECT_FALSE(control->isHighlighted());
+    EXPECT_THAT(log, ElementsAre("cancel"));
+}
+
 TEST_F(Input, DoubleTapNeedsTwoQuickTapsAndLeavesControlsAlone) {
     const auto tap = make<UITapGestureRecognizer>([&](UITapGestureRecognizer&) { log.emplace_back("double"); });
     tap->setNumberOfTapsRequired(2);
@@ -184,6 +195,20 @@ TEST_F(Input, TableKeepsOnlyVisibleCellsAndTellsTapsFromDrags) {
     log.clear();
     host.drag({10, 105}, {10, 145});
     EXPECT_THAT(log, ElementsAre("inside")) << "a list that cannot scroll takes no drag";
+}
+
+TEST_F(Input, TableLeavesNoStrayCellWhenItsDataSourceAsksForLayout) {
+    const auto table = make<UITableView>(CGRect{0, 0, 300, 250});
+    root->view()->addSubview(table);
+    table->setDataSource({
+        .numberOfRows = [] { return 3; },
+        .cellForRow =
+            [&](IndexPath) {
+                root->view()->layoutIfNeeded();
+                return make<UITableViewCell>();
+            },
+    });
+    EXPECT_EQ(table->subviews().size(), 3);
 }
 
 TEST_F(Input, CollectionFlowsItsItemsIntoTheWidth) {

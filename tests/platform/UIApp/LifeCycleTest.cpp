@@ -99,6 +99,18 @@ TEST_F(Application, WindowOfAHostWithoutScenesJoinsTheSceneAndHandsOnKeyStatus) 
     EXPECT_FALSE(delegate->window->isKeyWindow());
 }
 
+TEST_F(Application, WindowThatItsRootReleasesOnAppearingLastsUntilItIsKey) {
+    struct Releasing : UIViewController {
+        std::shared_ptr<UIWindow> window = make<UIWindow>(CGRect{});
+        void viewDidAppear(bool) override { window.reset(); }
+    };
+    const auto root = make<Releasing>();
+    root->window->setRootViewController(root);
+    root->window->makeKeyAndVisible();
+    EXPECT_THAT(takeLog(), ElementsAre(UIWindowDidBecomeKeyNotification));
+    EXPECT_EQ(root->view()->window(), nullptr);
+}
+
 TEST_F(Application, OpensOnlyHarmlessLinksThatHaveAHandlerAndAnswersLater) {
     host.desktop().schemesWithHandlers = {"https", "file", "javascript", "data"};
     std::vector<bool> results;

@@ -79,16 +79,10 @@ TEST_F(Animation, CompletesLaterEvenWithNothingToShow) {
     EXPECT_THAT(completions, ElementsAre("empty finished", "detached finished", "destroyed finished"));
 }
 
-TEST_F(Animation, ASuccessorStartsFromThePictureAndOutlivesTheReplacedCompletion) {
-    fade(0, 1, [&](bool finished) {
-        record("out")(finished);
-        view->setAlpha(0);
-    });
+TEST_F(Animation, ASuccessorStartsFromThePictureAndCompletesAfterTheOneItReplaced) {
+    fade(0, 1, record("out"));
     host.advance(0.5);
-    fade(1, 1, [&](bool finished) {
-        record("in")(finished);
-        view->setAlpha(1);
-    });
+    fade(1, 1, record("in"));
     EXPECT_THAT(completions, IsEmpty());
     EXPECT_EQ(alphaAfter(0.5), 0.75);
     EXPECT_EQ(alphaAfter(0.5), 1);

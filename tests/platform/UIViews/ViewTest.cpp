@@ -103,6 +103,15 @@ TEST(Button, ShowsItsStateAndGrowsWithItsTitle) {
     EXPECT_GT(button->frame().height(), small.height());
 }
 
+TEST(Button, FollowsTheTintOfAnAncestor) {
+    const auto root = make<UIView>();
+    const auto button = addPlaced<UIButton>(*addPlaced(*root, {}), {});
+    root->layoutIfNeeded();
+    root->setTintColor(UIColor::white());
+    root->layoutIfNeeded();
+    EXPECT_EQ(button->titleLabel().textColor(), UIColor::white());
+}
+
 TEST(Text, WrapsUpToItsNumberOfLines) {
     const CGFloat line = Text{"x"}.measure().height;
     const auto lines = [&](const char* string, int limit, std::optional<CGFloat> width) {

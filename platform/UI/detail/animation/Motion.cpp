@@ -17,9 +17,7 @@ void Motion::willSet(Property property, double current, double next, bool isChan
             move(property, current, next, *transaction);
         }
         claim(property, *transaction);
-    } else if (isChange && !Transaction::isCompletingReplaced()) {
-        // A direct change shows at once. Not so one by the completion of a replaced animation, which typically sets
-        // that animation's end values and would cut its successor short.
+    } else if (isChange) {
         movements_.erase(property);
     }
 }

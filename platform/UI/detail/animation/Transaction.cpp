@@ -13,7 +13,6 @@ namespace {
 struct Animations {
     std::set<std::shared_ptr<Transaction>> running;
     Transaction* current = nullptr;
-    bool isCompletingReplaced = false;
 };
 
 Animations& animations() {
@@ -77,10 +76,6 @@ Transaction* Transaction::current() {
     return animations().current;
 }
 
-bool Transaction::isCompletingReplaced() {
-    return animations().isCompletingReplaced;
-}
-
 bool Transaction::isAnyMovingOnScreen() {
     return std::ranges::any_of(animations().running, [](const auto& transaction) {
         return transaction->movesAnyView([](const UIView& view) { return view.window() != nullptr; });
@@ -131,7 +126,6 @@ void Transaction::complete(bool isOver) {
         animations().running.erase(shared_from_this());
     }
     if (completion) {
-        const auto completing = setForScope(animations().isCompletingReplaced, isReplaced);
         completion(!isReplaced);
     }
 }

@@ -19,7 +19,6 @@ public:
 
     /// The one whose block is running; null outside of any.
     static Transaction* current();
-    static bool isCompletingReplaced();
     static bool isAnyMovingOnScreen();
 
     Kind kind() const { return kind_; }
