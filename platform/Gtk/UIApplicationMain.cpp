@@ -51,6 +51,9 @@ int UIApplicationMain(int argc, char** argv, HostDelegates delegates) {
         NSLog("Cannot open a display. Start the program in a desktop session, or under xvfb-run.");
         return EXIT_FAILURE;
     }
+    if (delegates.scene && NSBundle::main().objectForInfoDictionaryKey("UIApplicationSceneManifest").isNull()) {
+        NSLog("A host with a scene delegate needs UIApplicationSceneManifest in the Info.plist beside its executable.");
+    }
     Backend::install(std::make_unique<GtkBackend>());
     WebEngine::install(std::make_unique<WebKitEngine>());
 

@@ -17,7 +17,7 @@ VScreenController::~VScreenController() {
 
 void VScreenController::init() {
     NSObject::init();
-    state_.lock()->validScreens = make<VScreenRepository>();
+    validScreens_ = make<VScreenRepository>();
     screenDetector_ = make<VNotificationsMonitorScreenChange>(weakly(this, &VScreenController::onScreenChange));
     windowDetector_ =
         make<VNotificationsMonitorWindowChange>(weakly(this, &VScreenController::activateScreenMonitoring));
@@ -39,29 +39,29 @@ void VScreenController::activateScreenMonitoring() {
 
 void VScreenController::onScreenChange(const std::string& previousName, const std::string& newName) {
     v_logger().alert([&] { return previousName + ',' + newName; }, Tag::screen_change());
-    handlePostSDKUIUpdate(shouldShowSDKContent(newName));
+    shouldDisplayInternalSDKUI_ = shouldShowSDKContent(newName);
+    handlePostSDKUIUpdate();
 }
 
-bool VScreenController::shouldShowSDKContent(const std::string& screenName) {
+bool VScreenController::shouldShowSDKContent(const std::string& screenName) const {
     v_logger().verbose(Tag::screen_change());
-    const auto state = state_.lock();
-    const VScreenRepositoryProtocol& lists = *state->validScreens;
-    state->shouldDisplayInternalSDKUI =
-        state->overrideDisplayInternal.value_or(lists.isEmpty() || lists.globalist().contains(screenName));
-    return state->shouldDisplayInternalSDKUI;
+    if (overrideDisplayInternal_) {
+        return *overrideDisplayInternal_;
+    }
+    return validScreens_->isEmpty() || validScreens_->globalist().contains(screenName);
 }
 
-void VScreenController::handlePostSDKUIUpdate(bool shouldDisplay) {
+void VScreenController::handlePostSDKUIUpdate() {
     v_logger().verbose(Tag::screen_change());
     v_post(*NSNotificationCenter::defaultCenter(),
-           shouldDisplay ? MobileSDKManager::mobileSDKShowInternalContentNotification()
-                         : MobileSDKManager::mobileSDKHideInternalContentNotification(),
-           shouldDisplay);
-    state_.lock()->overrideDisplayInternal.reset();
+           shouldDisplayInternalSDKUI_ ? MobileSDKManager::mobileSDKShowInternalContentNotification()
+                                       : MobileSDKManager::mobileSDKHideInternalContentNotification(),
+           shouldDisplayInternalSDKUI_);
+    overrideDisplayInternal_.reset();
 }
 
 bool VScreenController::shouldDisplayContentInCurrentScreen() const {
-    return MobileSDKManager::shared().publicUIActive() && state_.lock()->shouldDisplayInternalSDKUI;
+    return MobileSDKManager::shared().publicUIActive() && shouldDisplayInternalSDKUI_;
 }
 
 void VScreenController::hideCurrentScreen() {
@@ -75,33 +75,33 @@ void VScreenController::showCurrentScreen() {
 }
 
 void VScreenController::overrideDisplay(bool display) {
-    state_.lock()->overrideDisplayInternal = display;
-    shouldShowSDKContent({});
+    overrideDisplayInternal_ = display;
+    shouldDisplayInternalSDKUI_ = shouldShowSDKContent({});
 }
 
 void VScreenController::appendWithWhiteList(const std::string& screenName) {
     v_logger().debug(Tag::screen_change());
-    state_.lock()->validScreens->appendWithWhiteList(screenName);
+    validScreens_->appendWithWhiteList(screenName);
 }
 
 void VScreenController::removeWithWhiteList(const std::string& screenName) {
     v_logger().debug(Tag::screen_change());
-    state_.lock()->validScreens->removeWithWhiteList(screenName);
+    validScreens_->removeWithWhiteList(screenName);
 }
 
 void VScreenController::appendWithBlackList(const std::string& screenName) {
     v_logger().debug(Tag::screen_change());
-    state_.lock()->validScreens->appendWithBlackList(screenName);
+    validScreens_->appendWithBlackList(screenName);
 }
 
 void VScreenController::removeWithBlackList(const std::string& screenName) {
     v_logger().debug(Tag::screen_change());
-    state_.lock()->validScreens->removeWithBlackList(screenName);
+    validScreens_->removeWithBlackList(screenName);
 }
 
 void VScreenController::clearScreensBlackList() {
     v_logger().debug(Tag::screen_change());
-    state_.lock()->validScreens->clearScreensBlackList();
+    validScreens_->clearScreensBlackList();
 }
 
 } // namespace vosket

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Runtime/NSObject.hpp"
-#include "platform/Runtime/Synchronized.hpp"
 #include "sdk/internal/Namespace.hpp"
 #include "sdk/internal/Systems/ScreenChange/VScreenControllerProtocol.hpp"
 
@@ -16,7 +15,7 @@ class VScreenRepositoryProtocol;
 /// Decides at each change of the host's screen whether the content may show on it, and posts the answer.
 ///
 /// With both lists empty every screen is allowed; otherwise only those on the whitelist and not on the blacklist.
-/// It is activated, and posts, on the main thread; all else may be called from any thread.
+/// Main thread only.
 class VScreenController final : public NSObject, public VScreenControllerProtocol {
 public:
     ~VScreenController() override;
@@ -34,23 +33,18 @@ public:
     void clearScreensBlackList() override;
 
 private:
-    struct State {
-        std::shared_ptr<VScreenRepositoryProtocol> validScreens;
-        bool shouldDisplayInternalSDKUI = false;
-        std::optional<bool> overrideDisplayInternal;
-    };
-
     void init() override;
     void activateScreenMonitoring();
     void onScreenChange(const std::string& previousName, const std::string& newName);
-    /// The answer is also kept as that of the current screen.
-    bool shouldShowSDKContent(const std::string& screenName);
-    void handlePostSDKUIUpdate(bool shouldDisplay);
+    bool shouldShowSDKContent(const std::string& screenName) const;
+    void handlePostSDKUIUpdate();
     void overrideDisplay(bool display);
 
     std::shared_ptr<VNotificationsMonitorWindowChangeProtocol> windowDetector_;
     std::shared_ptr<VNotificationsMonitorScreenChangeProtocol> screenDetector_;
-    Synchronized<State> state_;
+    std::shared_ptr<VScreenRepositoryProtocol> validScreens_;
+    bool shouldDisplayInternalSDKUI_ = false;
+    std::optional<bool> overrideDisplayInternal_;
 };
 
 } // namespace vosket

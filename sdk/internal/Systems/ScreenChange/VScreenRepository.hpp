@@ -22,7 +22,7 @@ public:
     bool isEmpty() const { return whitelistEmpty() && blacklistEmpty(); }
 };
 
-/// The host's two lists of screen names. Not synchronised.
+/// The host's two lists of screen names. Main thread only.
 class VScreenRepository final : public NSObject, public VScreenRepositoryProtocol {
 public:
     ~VScreenRepository() override;
