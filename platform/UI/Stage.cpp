@@ -64,6 +64,9 @@ Windows Stage::windows() const {
 }
 
 void Stage::orderFront(UIWindow& window) {
+    if (!windows_.empty() && windows_.back().lock().get() == &window) {
+        return;
+    }
     std::erase_if(windows_, [&](const auto& entry) { return entry.expired() || entry.lock().get() == &window; });
     windows_.push_back(weak(&window));
     setNeedsFrame();

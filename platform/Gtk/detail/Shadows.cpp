@@ -13,8 +13,12 @@ constexpr float widestRadius = 100;
 constexpr float largestTextureExtent = 4096;
 constexpr int bytesPerPixel = 4;
 
+float reachOf(float radius) {
+    return std::ceil(3 * radius) + 1;
+}
+
 graphene_rect_t extentOf(const GskRoundedRect& shape, float radius) {
-    const float reach = std::ceil(3 * radius) + 1;
+    const float reach = reachOf(radius);
     const auto& [origin, size] = shape.bounds;
     return {{origin.x - reach, origin.y - reach},
             {std::ceil(size.width + 2 * reach), std::ceil(size.height + 2 * reach)}};
@@ -31,7 +35,7 @@ Node makeNode(GskRoundedRect shape, float radius, const GdkRGBA& color) {
 }
 
 /// One pixel a point, which is enough for a blur at any scale.
-OwnedObject<GdkTexture> rasterize(GskRenderNode* node, const graphene_rect_t& extent) {
+Owned<GBytes, g_bytes_unref> rasterize(GskRenderNode* node, const graphene_rect_t& extent) {
     const auto width = static_cast<int>(extent.size.width);
     const auto height = static_cast<int>(extent.size.height);
     const int stride = width * bytesPerPixel;
@@ -43,21 +47,73 @@ OwnedObject<GdkTexture> rasterize(GskRenderNode* node, const graphene_rect_t& ex
     cairo_translate(context.get(), -extent.origin.x, -extent.origin.y);
     gsk_render_node_draw(node, context.get());
     cairo_surface_flush(surface.get());
+    return Owned<GBytes, g_bytes_unref>(g_bytes_new(pixels.data(), pixels.size()));
+}
 
-    const Owned<GBytes, g_bytes_unref> bytes(g_bytes_new(pixels.data(), pixels.size()));
-    return OwnedObject<GdkTexture>(gdk_memory_texture_new(width, height, GDK_MEMORY_DEFAULT, bytes.get(), stride));
+/// Some of the columns or of the rows of an image.
+struct Span {
+    float start;
+    float length;
+};
+
+/// The two ends of a length and the one pixel between them, which grows by `stretch`.
+std::array<Span, 3> thirdsOf(float length, float stretch = 0) {
+    const float middle = std::floor(length / 2);
+    return {{{0, middle}, {middle, 1 + stretch}, {middle + 1 + stretch, length - middle - 1}}};
+}
+
+Shadows::Tiles cutIntoTiles(GBytes* pixels, graphene_size_t size) {
+    const auto stride = static_cast<std::size_t>(size.width) * bytesPerPixel;
+    Shadows::Tiles tiles;
+    auto tile = tiles.begin();
+    for (const Span rows : thirdsOf(size.height)) {
+        for (const Span columns : thirdsOf(size.width)) {
+            const std::size_t offset =
+                static_cast<std::size_t>(rows.start) * stride + static_cast<std::size_t>(columns.start) * bytesPerPixel;
+            const Owned<GBytes, g_bytes_unref> part(
+                g_bytes_new_from_bytes(pixels, offset, g_bytes_get_size(pixels) - offset));
+            (tile++)->reset(gdk_memory_texture_new(static_cast<int>(columns.length), static_cast<int>(rows.length),
+                                                   GDK_MEMORY_DEFAULT, part.get(), stride));
+        }
+    }
+    return tiles;
+}
+
+void appendTiles(GtkSnapshot* snapshot, const Shadows::Tiles& tiles, const graphene_rect_t& extent,
+                 graphene_size_t stretch) {
+    auto tile = tiles.begin();
+    for (const Span rows : thirdsOf(extent.size.height, stretch.height)) {
+        for (const Span columns : thirdsOf(extent.size.width, stretch.width)) {
+            const graphene_rect_t bounds{{extent.origin.x + columns.start, extent.origin.y + rows.start},
+                                         {columns.length, rows.length}};
+            gtk_snapshot_append_texture(snapshot, (tile++)->get(), &bounds);
+        }
+    }
+}
+
+/// Takes from the shape the stretch of its sides along which its shadow does not change, and answers that.
+graphene_size_t shrink(GskRoundedRect& shape, float radius) {
+    const float corner = std::ranges::max(shape.corner, {}, &graphene_size_t::width).width;
+    const float least = 2 * (std::ceil(corner) + reachOf(radius)) + 1;
+    graphene_size_t& size = shape.bounds.size;
+    const graphene_size_t stretch{std::max(std::floor(size.width - least), 0.0F),
+                                  std::max(std::floor(size.height - least), 0.0F)};
+    size = {size.width - stretch.width, size.height - stretch.height};
+    return stretch;
 }
 
 } // namespace
 
 void Shadows::draw(GtkSnapshot* snapshot, const GskRoundedRect& shape, float radius, const GdkRGBA& color) {
     radius = std::min(radius, widestRadius);
-    const graphene_rect_t extent = extentOf(shape, radius);
+    GskRoundedRect small = shape;
+    const graphene_size_t stretch = shrink(small, radius);
+    const graphene_rect_t extent = extentOf(small, radius);
     if (radius == 0 || std::max(extent.size.width, extent.size.height) > largestTextureExtent) {
         gtk_snapshot_append_node(snapshot, makeNode(shape, radius, color).get());
         return;
     }
-    const graphene_size_t size = shape.bounds.size;
+    const graphene_size_t size = small.bounds.size;
     const Key key{size.width,
                   size.height,
                   shape.corner[0].width,
@@ -70,9 +126,10 @@ void Shadows::draw(GtkSnapshot* snapshot, const GskRoundedRect& shape, float rad
                   color.blue,
                   color.alpha};
     const auto bytes = static_cast<std::size_t>(graphene_rect_get_area(&extent)) * bytesPerPixel;
-    const auto& texture =
-        cache_.get(key, bytes, [&] { return rasterize(makeNode(shape, radius, color).get(), extent); });
-    gtk_snapshot_append_texture(snapshot, texture.get(), &extent);
+    const auto render = [&] {
+        return cutIntoTiles(rasterize(makeNode(small, radius, color).get(), extent).get(), extent.size);
+    };
+    appendTiles(snapshot, cache_.get(key, bytes, render), extent, stretch);
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <map>
+#include <vector>
 
 namespace platform::layout {
 
@@ -13,23 +14,43 @@ inline constexpr double epsilon = 1e-9;
 
 /// constant + Σ coefficient × variable, without the terms whose coefficient is zero.
 struct LinearExpression {
-    std::map<Variable, double> terms;
+    struct Term {
+        Variable variable;
+        double coefficient;
+    };
+
+    /// In the order of their variables.
+    std::vector<Term> terms;
     double constant = 0;
 
     double coefficient(Variable variable) const {
-        const auto term = terms.find(variable);
-        return term != terms.end() ? term->second : 0;
+        const auto term = placeOf(variable);
+        return term != terms.end() && term->variable == variable ? term->coefficient : 0;
     }
 
     /// False when the variable is not among the terms afterwards.
     bool add(Variable variable, double coefficient) {
-        const auto term = terms.try_emplace(variable, 0).first;
-        term->second += coefficient;
-        if (std::abs(term->second) < epsilon) {
+        auto term = terms.begin() + (placeOf(variable) - terms.cbegin());
+        if (term == terms.end() || term->variable != variable) {
+            term = terms.insert(term, {variable, 0});
+        }
+        term->coefficient += coefficient;
+        if (std::abs(term->coefficient) < epsilon) {
             terms.erase(term);
             return false;
         }
         return true;
+    }
+
+    void remove(Variable variable) {
+        if (const auto term = placeOf(variable); term != terms.end() && term->variable == variable) {
+            terms.erase(term);
+        }
+    }
+
+private:
+    std::vector<Term>::const_iterator placeOf(Variable variable) const {
+        return std::ranges::lower_bound(terms, variable, {}, &Term::variable);
     }
 };
 

@@ -143,7 +143,7 @@ private:
     void define(Variable unknown, Row row) {
         tableau_.pivot(row, unknown);
         LinearExpression expression = tableau_.take(row);
-        expression.terms.erase(unknown);
+        expression.remove(unknown);
         definitions_.push_front({unknown, std::move(expression)});
         entries_[row].kind = Kind::substituted;
     }

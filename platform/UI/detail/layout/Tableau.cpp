@@ -49,7 +49,7 @@ LinearExpression Tableau::take(Row row) {
 
 void Tableau::fixAtZero(Variable variable) {
     for (const Row row : std::exchange(columns_[variable], {})) {
-        rows_[row].terms.erase(variable);
+        rows_[row].remove(variable);
     }
 }
 

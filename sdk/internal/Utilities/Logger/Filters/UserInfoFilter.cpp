@@ -43,8 +43,12 @@ void VLogger::UserInfoFilter::clear() {
 }
 
 bool VLogger::UserInfoFilter::shouldExclude(LogDetails& logDetails, std::string&) {
+    return rulesOut(logDetails.userInfo);
+}
+
+bool VLogger::UserInfoFilter::rulesOut(const UserInfo& userInfo) const {
     const auto rule = rule_.lock();
-    return rule->matches(logDetails.userInfo) != rule->inverse;
+    return rule->matches(userInfo) != rule->inverse;
 }
 
 bool VLogger::UserInfoFilter::Rule::matches(const UserInfo& userInfo) const {

@@ -42,6 +42,7 @@ public:
     void clear();
 
     bool shouldExclude(LogDetails& logDetails, std::string& message) override;
+    bool rulesOut(const UserInfo& userInfo) const override;
     std::string debugDescription() const override;
 
 private:

@@ -9,6 +9,9 @@ class VLoggerFilter : public CustomDebugStringConvertible {
 public:
     /// True drops the line.
     virtual bool shouldExclude(VLogger::LogDetails& logDetails, std::string& message) = 0;
+
+    /// True when it drops every line with this user information, whatever else the line holds.
+    virtual bool rulesOut(const VLogger::UserInfo& /*userInfo*/) const { return false; }
 };
 
 } // namespace vosket
