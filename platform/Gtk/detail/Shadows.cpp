@@ -91,10 +91,18 @@ void appendTiles(GtkSnapshot* snapshot, const Shadows::Tiles& tiles, const graph
     }
 }
 
+/// GTK keeps a mask, for good, for every corner radius that it has blurred, and an animation never repeats a fraction.
+GskRoundedRect withWholeCorners(GskRoundedRect shape) {
+    for (graphene_size_t& corner : shape.corner) {
+        corner = {std::floor(corner.width), std::floor(corner.height)};
+    }
+    return shape;
+}
+
 /// Takes from the shape the stretch of its sides along which its shadow does not change, and answers that.
 graphene_size_t shrink(GskRoundedRect& shape, float radius) {
     const float corner = std::ranges::max(shape.corner, {}, &graphene_size_t::width).width;
-    const float least = 2 * (std::ceil(corner) + reachOf(radius)) + 1;
+    const float least = 2 * (corner + reachOf(radius)) + 1;
     graphene_size_t& size = shape.bounds.size;
     const graphene_size_t stretch{std::max(std::floor(size.width - least), 0.0F),
                                   std::max(std::floor(size.height - least), 0.0F)};
@@ -106,7 +114,7 @@ graphene_size_t shrink(GskRoundedRect& shape, float radius) {
 
 void Shadows::draw(GtkSnapshot* snapshot, const GskRoundedRect& shape, float radius, const GdkRGBA& color) {
     radius = std::min(radius, widestRadius);
-    GskRoundedRect small = shape;
+    GskRoundedRect small = withWholeCorners(shape);
     const graphene_size_t stretch = shrink(small, radius);
     const graphene_rect_t extent = extentOf(small, radius);
     if (radius == 0 || std::max(extent.size.width, extent.size.height) > largestTextureExtent) {
@@ -116,10 +124,10 @@ void Shadows::draw(GtkSnapshot* snapshot, const GskRoundedRect& shape, float rad
     const graphene_size_t size = small.bounds.size;
     const Key key{size.width,
                   size.height,
-                  shape.corner[0].width,
-                  shape.corner[1].width,
-                  shape.corner[2].width,
-                  shape.corner[3].width,
+                  small.corner[0].width,
+                  small.corner[1].width,
+                  small.corner[2].width,
+                  small.corner[3].width,
                   radius,
                   color.red,
                   color.green,

@@ -25,7 +25,7 @@ private:
     /// The size, the four corners, the radius and the colour.
     using Key = std::array<float, 11>;
 
-    static constexpr std::size_t byteLimit = 4 << 20;
+    static constexpr std::size_t byteLimit = 2 << 20;
 
     RecentCache<Key, Tiles> cache_{byteLimit};
 };
