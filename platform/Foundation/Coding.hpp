@@ -2,7 +2,9 @@
 
 #include "platform/Foundation/Decoder.hpp"
 
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -61,7 +63,13 @@ struct Coding<Integer> {
 
 template <std::floating_point Number>
 struct Coding<Number> {
-    static Number decode(const Decoder& decoder) { return static_cast<Number>(decodeNumber(decoder)); }
+    static Number decode(const Decoder& decoder) {
+        const double number = decodeNumber(decoder);
+        if (std::abs(number) > static_cast<double>(std::numeric_limits<Number>::max())) {
+            decoder.fail(DecodingError::Kind::dataCorrupted, decoder.value().description() + " is out of range");
+        }
+        return static_cast<Number>(number);
+    }
     static Value encode(Number number) { return static_cast<double>(number); }
 };
 

@@ -94,7 +94,11 @@ void VosketButton::init() {
 }
 
 void VosketButton::handleDidSetButton() {
+    if (hasSubview(*button_)) {
+        return;
+    }
     v_addSubview(*this, button_, anchorToContainer());
+    applySharedTheme();
     button_->addTarget(strong(this), tapAction, UIControlEvents::touchUpInside);
 }
 
@@ -108,11 +112,15 @@ CGSize VosketButton::intrinsicContentSize() const {
 }
 
 void VosketButton::applyViewSettings() {
+    applySharedTheme();
+    _VCardControl::applyViewSettings();
+}
+
+void VosketButton::applySharedTheme() {
     const auto theme = VosketSDK::shared().themeSettings();
     if (const auto buttonTheme = theme ? theme->buttonTemplate() : nullptr) {
         applySettings(*buttonTheme);
     }
-    _VCardControl::applyViewSettings();
 }
 
 void VosketButton::applySettings(const VButtonTheme& theme) {

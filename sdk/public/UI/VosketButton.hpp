@@ -36,6 +36,8 @@ private:
     class VPrivateButton;
 
     void handleDidSetButton();
+    /// The button part of the theme in use, when there is one.
+    void applySharedTheme();
     void validateGlobalDelegate() const;
     void userDidClickSDKButtton(NSObject& sender, const platform::UIEvent& event);
     std::shared_ptr<VosketOfferingRequest> offering(platform::CGPoint click);

@@ -67,17 +67,20 @@ TEST(JSONDecoder, ConvertsSnakeCaseKeysAtEveryDepth) {
 
 struct Sizes {
     explicit Sizes(const Decoder& decoder)
-        : sizes(decoder.decode<std::vector<std::uint8_t>>("sizes")),
-          name(decoder.decodeIfPresent<std::string>("name")) {}
+        : sizes(decoder.decode<std::vector<std::uint8_t>>("sizes")), name(decoder.decodeIfPresent<std::string>("name")),
+          ratio(decoder.decodeIfPresent<float>("ratio")) {}
 
     std::vector<std::uint8_t> sizes;
     std::optional<std::string> name;
+    std::optional<float> ratio;
 };
 
 TEST(JSONDecoder, NamesTheKindAndThePlaceOfAFailure) {
-    const auto decoded = JSONDecoder().decode<Sizes>(dataFromText(R"({"sizes": [1, 2.0], "name": null})"));
+    const auto decoded =
+        JSONDecoder().decode<Sizes>(dataFromText(R"({"sizes": [1, 2.0], "name": null, "ratio": -3e38})"));
     EXPECT_THAT(decoded.sizes, testing::ElementsAre(1, 2));
     EXPECT_EQ(decoded.name, std::nullopt);
+    EXPECT_FLOAT_EQ(decoded.ratio.value_or(0), -3e38F);
 
     using enum DecodingError::Kind;
     const std::tuple<const char*, DecodingError::Kind, const char*> cases[] = {
@@ -89,6 +92,7 @@ TEST(JSONDecoder, NamesTheKindAndThePlaceOfAFailure) {
         {R"({"sizes": [1.5]})", dataCorrupted, "sizes[0]: "},
         {R"({"sizes": [256]})", dataCorrupted, "sizes[0]: "},
         {R"({"sizes": [], "name": 1})", typeMismatch, "name: "},
+        {R"({"sizes": [], "ratio": -1e39})", dataCorrupted, "ratio: "},
     };
     for (const auto& [json, kind, start] : cases) {
         try {

@@ -212,6 +212,58 @@ TEST(BuiltInTheme, ShapesTheTwoFaces) {
     EXPECT_NE(VSDKSettings::fallback()->maximizedScreen(), maximized);
 }
 
+/// The member at a path such as "a.b".
+const Value& memberAt(const Value& object, std::string_view path) {
+    const std::string key(path.substr(0, path.find('.')));
+    return key.size() < path.size() ? memberAt(object[key], path.substr(key.size() + 1)) : object[key];
+}
+
+TEST(BuiltInTheme, HoldsTheColoursImagesAndElementsOfEachPart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"buttonTemplate.titleColor", R"("#704ADBFF")"},
+        {"buttonTemplate.iconImage", R"("sdk/plan_icon")"},
+        {"buttonTemplate.iconColor", R"("#704ADBFF")"},
+        {"buttonTemplate.contentBorder.active", "false"},
+        {"buttonTemplate.contentShadow.active", "false"},
+        {"buttonTemplate.contentCorners.radius", "0"},
+        {"minimizedScreen.titleColor", R"("#704ADBFF")"},
+        {"minimizedScreen.iconImage", R"("minimized_state_icon")"},
+        {"minimizedScreen.actionImage", R"("minimized_action_icon")"},
+        {"minimizedScreen.actionColor", R"("")"},
+        {"minimizedScreen.contentPadding", R"({"top": 25, "left": 16, "bottom": 25, "right": 16})"},
+        {"minimizedScreen.contentShadow.offset", R"({"width": 0, "height": 7})"},
+        {"minimizedScreen.contentShadow.radius", "10"},
+        {"minimizedScreen.contentCorners.radius", "16"},
+        {"minimizedScreen.shouldSnapToSource", "true"},
+        {"minimizedScreen.shouldSnapToAnchor", "false"},
+        {"maximizedScreen.titleColor", R"("#000000FF")"},
+        {"maximizedScreen.iconImage", R"("")"},
+        {"maximizedScreen.actionImage", R"("maximized_action_icon")"},
+        {"maximizedScreen.contentPadding", R"({"top": 0, "left": 0, "bottom": 0, "right": 0})"},
+        {"maximizedScreen.contentCorners.radius", "24"},
+        {"maximizedScreen.supportedAnchors", R"(["centerCenter"])"},
+        {"snackbarView.titleColor", R"("#FFFFFFFF")"},
+        {"snackbarView.backgroundColor", R"("#FF3335FF")"},
+        {"snackbarView.iconImage", R"("snackbar_alert")"},
+        {"snackbarView.iconColor", R"("#FFFFFFFF")"},
+        {"addItemAnimation.iconImage", R"("shape_heart")"},
+        {"addItemAnimation.iconColor", R"("#FF2600FF")"},
+    };
+    const Value theme = builtInTheme();
+    for (const auto& [path, json] : cases) {
+        EXPECT_EQ(memberAt(theme, path).description(), parseJSON(json).value().description()) << path;
+    }
+}
+
+TEST(BuiltInTheme, TitlesFallBackToTheSystemFontOfSizeSixteenWithoutTheirOwnFont) {
+    ASSERT_EQ(UIFont::named("Sora-ExtraBold", 12), std::nullopt);
+    const auto theme = VSDKSettings::fallback();
+    for (const auto& font : {theme->buttonTemplate()->titleFont(), theme->minimizedScreen()->titleFont(),
+                             theme->maximizedScreen()->titleFont(), theme->snackbarView()->titleFont()}) {
+        EXPECT_EQ(font, UIFont::systemFont(16));
+    }
+}
+
 TEST(FrameworkResources, HoldEveryImageAndTitleThatTheSDKsOwnThemesName) {
     const auto seedFile = frameworkBundle().pathForResource("SDKSeed", "json").value();
     for (const Value& theme : {builtInTheme(), decodeJSON<VSDKSettings>(support::contentsOf(seedFile))->encode()}) {

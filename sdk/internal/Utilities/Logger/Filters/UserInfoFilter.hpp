@@ -41,8 +41,9 @@ public:
     void addItems(const std::vector<std::string>& items);
     void clear();
 
-    bool shouldExclude(LogDetails& logDetails, std::string& message) override;
-    bool rulesOut(const UserInfo& userInfo) const override;
+    /// Both answer from the user information alone, so that a queued destination may ask before its queue runs.
+    bool shouldExclude(LogDetails& logDetails, std::string& message) final;
+    bool rulesOut(const UserInfo& userInfo) const final;
     std::string debugDescription() const override;
 
 private:
