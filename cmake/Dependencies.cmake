@@ -12,6 +12,6 @@ pkg_check_modules(WebKit REQUIRED IMPORTED_TARGET webkitgtk-6.0)
 
 # The name by which the loader knows the web engine's library, such as "libwebkitgtk-6.0.so.4".
 find_library(VOSKET_WEBKIT_LIBRARY webkitgtk-6.0 HINTS ${WebKit_LIBRARY_DIRS} REQUIRED)
-execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${VOSKET_WEBKIT_LIBRARY} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCH "SONAME +([^\n]+)" _ "${dump}")
+execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${VOSKET_WEBKIT_LIBRARY} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCH "SONAME +([^\n]+)" _ "${headers}")
 set(VOSKET_WEBKIT_SONAME ${CMAKE_MATCH_1})
