@@ -3,12 +3,23 @@
 #include "platform/Foundation/detail/URLSyntax.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform {
 namespace {
 
 URLParts partsOf(const URL& url) {
     return splitURL(url.absoluteString()).value_or(URLParts());
+}
+
+std::optional<int> defaultPort(std::string_view scheme) {
+    if (scheme == "https" || scheme == "wss") {
+        return 443;
+    }
+    if (scheme == "http" || scheme == "ws") {
+        return 80;
+    }
+    return std::nullopt;
 }
 
 std::size_t endOfPath(const std::string& text) {
@@ -39,6 +50,22 @@ std::optional<std::string> URL::host() const {
 
 std::optional<int> URL::port() const {
     return partsOf(*this).port;
+}
+
+std::optional<std::string> URL::origin() const {
+    const URLParts parts = partsOf(*this);
+    if (!parts.host || parts.host->empty()) {
+        return std::nullopt;
+    }
+    const std::string scheme = parts.scheme.value_or("");
+    std::string host = *parts.host;
+    std::ranges::transform(host, host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool needsBrackets = host.find(':') != std::string::npos;
+    std::string origin = scheme + "://" + (needsBrackets ? "[" + host + "]" : host);
+    if (parts.port && parts.port != defaultPort(scheme)) {
+        origin += ":" + std::to_string(*parts.port);
+    }
+    return origin;
 }
 
 std::string URL::path() const {

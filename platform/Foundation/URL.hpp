@@ -24,6 +24,10 @@ public:
     std::optional<std::string> host() const;
     std::optional<int> port() const;
 
+    /// The scheme, host and port as a browser writes `location.origin`: in lower case, with an IPv6 host in brackets
+    /// and without the scheme's default port. Nothing for a URL without a host.
+    std::optional<std::string> origin() const;
+
     /// Without its escapes; for a file URL, the file's path.
     std::string path() const;
 

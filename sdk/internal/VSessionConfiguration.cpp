@@ -26,7 +26,7 @@ std::string contentPath() {
 }
 
 /// Nothing when the setting holds more than a host and a port.
-std::optional<URLComponents> contentOrigin() {
+std::optional<URLComponents> contentAuthority() {
     const std::string host = contentHost();
     if (host.find_first_of("/?#@") != std::string::npos) {
         return std::nullopt;
@@ -51,13 +51,18 @@ VSessionConfiguration::~VSessionConfiguration() {
 }
 
 std::optional<URL> VSessionConfiguration::sessionURL() const {
-    auto components = contentOrigin();
+    auto components = contentAuthority();
     if (!components) {
         return std::nullopt;
     }
     components->path = contentPath();
     components->queryItems = contentQuery();
     return components->url();
+}
+
+std::optional<std::string> VSessionConfiguration::contentOrigin() const {
+    const auto url = sessionURL();
+    return url ? url->origin() : std::nullopt;
 }
 
 std::vector<URLQueryItem> VSessionConfiguration::contentQuery() const {

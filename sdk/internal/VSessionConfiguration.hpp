@@ -36,6 +36,10 @@ public:
     /// The page's address. Nothing when the host and the path that the framework was built with make no URL.
     std::optional<URL> sessionURL() const;
 
+    /// The page's origin, as its documents write `location.origin`. Only documents of this origin may speak with the
+    /// SDK, be spoken to or get the saved data. Nothing when there is no page's address.
+    std::optional<std::string> contentOrigin() const;
+
 private:
     std::vector<URLQueryItem> contentQuery() const;
 

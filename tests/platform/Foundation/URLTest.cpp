@@ -22,6 +22,22 @@ TEST(URL, KeepsItsTextAndAnswersItsParts) {
     }
 }
 
+TEST(URL, OriginIsWrittenAsBrowsersWriteIt) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"HTTPS://Example.COM/page?x#y", "https://example.com"},
+        {"https://example.com:443/", "https://example.com"},
+        {"https://example.com:8443/", "https://example.com:8443"},
+        {"http://example.com:80/", "http://example.com"},
+        {"http://example.com:443/", "http://example.com:443"},
+        {"https://user@[::1]:18492/a", "https://[::1]:18492"},
+        {"mailto:a@b.c", std::nullopt},
+        {"file:///tmp", std::nullopt},
+    };
+    for (const auto& [text, origin] : cases) {
+        EXPECT_EQ(URL::fromString(text).value().origin(), origin) << text;
+    }
+}
+
 TEST(URL, RefusesMalformedText) {
     for (const std::string& text : {""s, "a b"s, "a:%"s, "a:%4"s, "a:%zz"s, "a:é"s, "a:b\0c"s, "a:#b#c"s,
                                     "http://a\\b"s, "http://host:port"s, "http://host:70000"s, "http://[::1"s}) {
