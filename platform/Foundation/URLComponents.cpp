@@ -64,6 +64,9 @@ std::optional<URLComponents> URLComponents::fromURL(const URL& url) {
 }
 
 std::optional<URL> URLComponents::url() const {
+    if (scheme && scheme->empty()) {
+        return std::nullopt;
+    }
     std::string text = scheme ? *scheme + ':' : "";
     if (host) {
         const auto name = hostText(*host);

@@ -36,7 +36,8 @@ HTTPCookie converted(SoupCookie* cookie) {
 
 std::vector<HTTPCookie> HTTPCookie::cookies(const HTTPHeaderFields& responseHeaderFields, const URL& url) {
     const Owned<GUri, g_uri_unref> origin(g_uri_parse(url.absoluteString().c_str(), G_URI_FLAGS_ENCODED, nullptr));
-    if (!origin || g_uri_get_host(origin.get()) == nullptr) {
+    const char* host = origin ? g_uri_get_host(origin.get()) : nullptr;
+    if (host == nullptr || *host == '\0') {
         return {};
     }
     std::vector<HTTPCookie> result;

@@ -79,6 +79,7 @@ TEST(URLComponents, NoPartCanSpillIntoAnother) {
         {.scheme = "https", .path = "//other.com"},
         {.scheme = "https://other.com/", .host = "example.com"},
         {.path = "javascript:x"},
+        {.scheme = "", .path = "x"},
     };
     for (const URLComponents& each : malformed) {
         EXPECT_FALSE(each.url()) << each.url()->absoluteString();

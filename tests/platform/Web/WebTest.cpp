@@ -48,6 +48,9 @@ TEST(HTTPCookie, TakesEachFieldThatTheOriginMaySet) {
     EXPECT_THAT(cookies[1], testing::FieldsAre("c", "4", ".shop.test", "/",
                                                std::chrono::sys_seconds(std::chrono::seconds(253402300799)), true, true,
                                                HTTPCookie::SameSite::strict));
+    for (const char* hostless : {"https:///page", "file:///page", "about:blank"}) {
+        EXPECT_THAT(HTTPCookie::cookies({{"Set-Cookie", "a=1"}}, url(hostless)), IsEmpty()) << hostless;
+    }
 }
 
 TEST(TrustedCertificates, RefusesWhatIsNoCertificate) {

@@ -13,12 +13,13 @@ TEST(Color, IsReadFromHexText) {
         {"#FF0000", {1, 0, 0, 0.5}},         {"  #00ff00\n", {0, 1, 0, 0.5}},
         {"FF#0000", {1, 0, 0, 0.5}},         {"#FF000080", {1, 0, 0, 128 / 255.0}},
         {"12GG56", {0, 0, 18 / 255.0, 0.5}}, {"12éé56", {0, 0, 18 / 255.0, 0.5}},
-        {"0x00ff00", {0, 0, 1, 0}},
+        {"0x00ff00", {0, 0, 1, 0}},          {"\u00A0\u2028#0000FF\u3000\u0085", {0, 0, 1, 0.5}},
     };
     for (const auto& [text, color] : cases) {
         EXPECT_EQ(v_colorWithHex(text, 0.5), color) << text;
     }
-    for (const char* text : {"", " ", "#", "#FFF", "#FFFF", "#FFFFF", "#FFFFFFF", "#FFFFFFFFF", "ZZZZZZ", "-12345"}) {
+    for (const char* text :
+         {"", " ", "#", "#FFF", "#FFFF", "#FFFFF", "#FFFFFFF", "#FFFFFFFFF", "ZZZZZZ", "-12345", "#FF0000\u200B"}) {
         EXPECT_FALSE(v_colorWithHex(text)) << text;
     }
     EXPECT_FALSE(v_colorWithHex(std::nullopt));

@@ -1,19 +1,43 @@
 #include "sdk/internal/Extensions/UIKit/Color.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace vosket {
 namespace {
 
-constexpr std::string_view whiteSpace = " \t\n\v\f\r";
 constexpr std::string_view hexDigits = "0123456789ABCDEF";
 
+/// Unicode's white space and line breaks, in UTF-8.
+constexpr std::array<std::string_view, 25> whiteSpace = {
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+/// The size of the white space that the text starts with, or ends with.
+std::size_t spaceSize(std::string_view text, bool atEnd) {
+    const auto space = std::ranges::find_if(
+        whiteSpace, [&](std::string_view each) { return atEnd ? text.ends_with(each) : text.starts_with(each); });
+    return space != whiteSpace.end() ? space->size() : 0;
+}
+
 std::string_view withoutLeadingSpace(std::string_view text) {
-    return text.substr(std::min(text.find_first_not_of(whiteSpace), text.size()));
+    while (const std::size_t size = spaceSize(text, false)) {
+        text.remove_prefix(size);
+    }
+    return text;
+}
+
+std::string_view withoutTrailingSpace(std::string_view text) {
+    while (const std::size_t size = spaceSize(text, true)) {
+        text.remove_suffix(size);
+    }
+    return text;
 }
 
 std::string_view trimmed(std::string_view text) {
-    return withoutLeadingSpace(text.substr(0, text.find_last_not_of(whiteSpace) + 1));
+    return withoutLeadingSpace(withoutTrailingSpace(text));
 }
 
 std::ptrdiff_t characterCount(std::string_view text) {
