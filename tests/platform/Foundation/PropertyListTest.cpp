@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -53,6 +54,26 @@ std::string binaryChain(int depth, int width) {
     }
     objects.emplace_back("\xA0");
     return binaryList(objects);
+}
+
+std::string realBytes(double number) {
+    return bigEndian(std::bit_cast<std::uint64_t>(number), 8);
+}
+
+constexpr std::chrono::sys_days referenceDate = std::chrono::year(2001) / 1 / 1;
+
+/// Nothing stands for a refusal.
+struct Case {
+    std::string source;
+    std::optional<Value> expected;
+};
+
+void expectReadAs(const std::vector<Case>& cases, const auto& listOf) {
+    for (const auto& [source, expected] : cases) {
+        const auto value = parse(listOf(source));
+        EXPECT_EQ(value, expected) << testing::PrintToString(source) << " read as "
+                                   << (value ? value->description() : "nothing");
+    }
 }
 
 std::string xmlChain(int depth, std::string_view opening = "<array>") {
@@ -116,6 +137,134 @@ TEST(PropertyList, RefusesDamagedInput) {
     EXPECT_FALSE(parse(binaryList({"c\0a\0\0\0b"s})));
 }
 
+TEST(PropertyList, ReadsXMLValuesExactlyOrNotAtAll) {
+    using namespace std::chrono;
+    const Data bytes = {std::byte{0}, std::byte{1}, std::byte{2}, std::byte{0xFF}};
+    const std::vector<Case> cases = {
+        {"<integer>010</integer>", 10},
+        {"<integer>08</integer>", 8},
+        {"<integer>+5</integer>", 5},
+        {"<integer> -0x1f\n</integer>", -31},
+        {"<integer>0x7FFFFFFFFFFFFFFF</integer>", INT64_MAX},
+        {"<integer>-9223372036854775808</integer>", INT64_MIN},
+        {"<integer>9223372036854775808</integer>", {}},
+        {"<integer>18446744073709551615</integer>", {}},
+        {"<integer>0xFFFFFFFFFFFFFFFF</integer>", {}},
+        {"<integer>-9223372036854775809</integer>", {}},
+        {"<integer>-99999999999999999999</integer>", {}},
+        {"<integer>0x</integer>", {}},
+        {"<integer>--1</integer>", {}},
+        {"<integer>1 2</integer>", {}},
+        {"<real> 2.5e3 </real>", 2500.0},
+        {"<real>1,5</real>", {}},
+        {"<date>2001-01-01T00:00:00Z</date>", Date(referenceDate)},
+        {"<date>2100-01-01T00:00:00Z</date>", Date(sys_days(2100y / 1 / 1))},
+        {"<date>1900-06-01T12:30:59Z</date>", Date(sys_days(1900y / 6 / 1) + 12h + 30min + 59s)},
+        {"<date>2024-02-29T23:59:59Z</date>", Date(sys_days(2024y / 2 / 29) + 23h + 59min + 59s)},
+        {"<date>2023-02-29T00:00:00Z</date>", {}},
+        {"<date>2024-13-45T99:99:99Z</date>", {}},
+        {"<date>2024-01-01T24:00:00Z</date>", {}},
+        {"<date>2024-01-01T00:00:60Z</date>", {}},
+        {"<date>2024-01-01 00:00:00Z</date>", {}},
+        {"<date>2024-01-01T00:00:00</date>", {}},
+        {"<date>2024-01-01T00:00:00.5Z</date>", {}},
+        {"<date>+024-01-01T00:00:00Z</date>", {}},
+        {"<date>not a date</date>", {}},
+        {"<date>9999-12-31T23:59:59Z</date>", {}},
+        {"<date>1600-01-01T00:00:00Z</date>", {}},
+        {"<data>AAEC/w==</data>", bytes},
+        {"<data>\n\tAAEC\n\t/w==\n</data>", bytes},
+        {"<data></data>", Data()},
+        {"<data>!!!notbase64***</data>", {}},
+        {"<data>AAE</data>", {}},
+        {"<data>A===</data>", {}},
+        {"<data>AA=A</data>", {}},
+        {"<dict><key>v</key></dict>", {}},
+        {"<dict><key>a</key><key>b</key><true/></dict>", {}},
+        {"<dict><true/></dict>", {}},
+        {"<dict><key>a</key><true/><key>a</key><false/></dict>", Dictionary{{"a", false}}},
+        {"<array><key>a</key></array>", {}},
+        {"<true>yes</true>", {}},
+        {"<array>text</array>", {}},
+        {"<string><b/></string>", {}},
+        {"<true/><false/>", {}},
+        {"<unknown/>", {}},
+    };
+    expectReadAs(cases, [](const std::string& body) { return "<plist version=\"1.0\">" + body + "</plist>"; });
+    EXPECT_EQ(parse("<dict><key>bare</key><true/></dict>"), Value(Dictionary{{"bare", true}}));
+    EXPECT_FALSE(parse("<dict/><dict/>"));
+}
+
+TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
+    using namespace std::chrono;
+    const auto dateAt = [](sys_days day) { return realBytes(duration<double>(day - referenceDate).count()); };
+    const std::vector<Case> cases = {
+        {"\x10\xFF", 255},
+        {"\x11\xFF\xFF", 65535},
+        {"\x12" + bigEndian(UINT32_MAX, 4), std::int64_t{UINT32_MAX}},
+        {"\x13" + bigEndian(UINT64_MAX, 8), -1},
+        {"\x14" + bigEndian(UINT64_MAX, 8) + bigEndian(UINT64_MAX, 8), -1},
+        {"\x14" + bigEndian(0, 8) + bigEndian(INT64_MAX, 8), INT64_MAX},
+        {"\x14" + bigEndian(0, 8) + bigEndian(UINT64_MAX, 8), {}},
+        {"\x14" + bigEndian(UINT64_MAX, 8) + bigEndian(INT64_MAX, 8), {}},
+        {"\x14" + bigEndian(1, 8) + bigEndian(0, 8), {}},
+        {"\x15" + bigEndian(0, 16) + bigEndian(1, 16), {}},
+        {"\x22" + bigEndian(std::bit_cast<std::uint32_t>(1.5F), 4), 1.5},
+        {"\x23" + realBytes(-0.5), -0.5},
+        {"\x21\x00\x00", {}},
+        {"\x33" + realBytes(-0.5), Date(referenceDate - 500ms)},
+        {"\x33" + realBytes(1e9 + 0.25), Date(referenceDate + 1'000'000'000s + 250ms)},
+        {"\x33" + dateAt(2100y / 1 / 1), Date(sys_days(2100y / 1 / 1))},
+        {"\x33" + dateAt(1900y / 6 / 1), Date(sys_days(1900y / 6 / 1))},
+        {"\x33" + realBytes(1e300), {}},
+        {"\x33" + realBytes(NAN), {}},
+        {"\x33" + realBytes(-HUGE_VAL), {}},
+        {"\x42\x01\x02", Data{std::byte{1}, std::byte{2}}},
+        {"\x62\xD8\x3D\xDE\x00", "\U0001F600"},
+        {"\x63\x00"
+         "a\xD8\x00\x00"
+         "b"s,
+         {}},
+        {"\x63\x00"
+         "a\xDC\x00\x00"
+         "b"s,
+         {}},
+        {"\x62\x00"
+         "a\xD8\x3D"s,
+         {}},
+        {"\x52"
+         "a\x80",
+         {}},
+        {"\x00"s, {}},
+        {"\x0F", {}},
+        {"\x80\x01", {}},
+    };
+    expectReadAs(cases, [](const std::string& object) { return binaryList({object}); });
+    EXPECT_FALSE(parse(binaryList({"\xD1" + reference(1) + reference(1), "\x10\x01"})));
+    EXPECT_EQ(parse(binaryList({"\xC2" + reference(1) + reference(1), "\x10\x01"})), Value(Array{1, 1}));
+}
+
+TEST(PropertyList, WritesWhatXMLCannotCarryInTheBinaryForm) {
+    for (const Value& value : Array{"a\x01"
+                                    "b",
+                                    "\x1F", "\uFFFE", "é\uFFFF", -0.0, Dictionary{{"\x7F\x07", 1}}}) {
+        const Value root = Dictionary{{"key", value}, {"date", Date(std::chrono::seconds(1'700'000'000))}};
+        const auto written = writePropertyList(root);
+        ASSERT_TRUE(written) << value.description();
+        EXPECT_TRUE(asText(*written).starts_with("bplist00")) << value.description();
+        const auto read = parsePropertyList(*written);
+        EXPECT_EQ(read, root) << value.description();
+        if (std::holds_alternative<double>(value.storage())) {
+            EXPECT_TRUE(std::signbit(read.value()["key"].asNumber().value()));
+        }
+    }
+    for (const Value& value : Array{"\t\n\r\u0080\uFFFD\U0010FFFF", 0.0}) {
+        const auto written = writePropertyList(Array{value});
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(asText(*written).starts_with("<?xml")) << value.description();
+    }
+}
+
 TEST(PropertyList, LimitsTheNesting) {
     const auto deepest = parse(xmlChain(512));
     ASSERT_TRUE(deepest);
@@ -136,6 +285,10 @@ TEST(PropertyList, RefusesBinaryListsThatUnfoldWithoutEnd) {
     const std::string longText = "\x5F\x12" + bigEndian(1'000'000, 4) + std::string(1'000'000, 'x');
     EXPECT_FALSE(parse(binaryList({manyReferences, longText})));
     EXPECT_TRUE(parse(binaryList({manyReferences, "Qx"})));
+
+    const std::string block = "\x4F\x12" + bigEndian(1 << 20, 4) + std::string(1 << 20, 'x');
+    EXPECT_FALSE(parse(binaryList({"\xAF\x10\x78" + repeated(reference(1), 120), block})));
+    EXPECT_TRUE(parse(binaryList({"\xA8" + repeated(reference(1), 8), block})));
 }
 
 } // namespace

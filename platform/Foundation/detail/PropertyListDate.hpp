@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Foundation/Date.hpp"
+
+#include <optional>
+#include <string_view>
+
+// Property lists count dates in seconds from the start of 2001, in UTC. These give nothing for a date that `Date`
+// cannot hold.
+
+namespace platform {
+
+inline constexpr std::chrono::sys_days propertyListReferenceDate = std::chrono::year(2001) / 1 / 1;
+
+/// The binary form's seconds, to the nearest nanosecond.
+std::optional<Date> dateFromReferenceSeconds(double seconds);
+
+/// The XML form, `yyyy-MM-ddTHH:mm:ssZ`, and nothing else.
+std::optional<Date> dateFromXMLText(std::string_view text);
+
+} // namespace platform
