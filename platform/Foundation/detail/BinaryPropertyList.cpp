@@ -23,8 +23,7 @@ void require(bool condition) {
 /// referred to many times, and each reference gets a copy of its own, so the copies are counted against a budget.
 class Reader {
 public:
-    explicit Reader(std::span<const std::byte> bytes)
-        : bytes_(bytes), budget_(baseBudget + costOfObject * bytes.size()) {}
+    explicit Reader(std::span<const std::byte> bytes) : bytes_(bytes), budget_(baseBudget + unfolding * bytes.size()) {}
 
     Value root() {
         constexpr std::size_t headerSize = 8;
@@ -44,9 +43,11 @@ public:
     }
 
 private:
-    /// What a copy of an object costs beyond its bytes, and what any list may spend.
+    /// What a copy of an object costs beyond its bytes. A list may spend a little, and more for each of its own bytes:
+    /// enough for objects that many one-byte references share, never enough for many copies of a large one.
     static constexpr std::uint64_t costOfObject = 32;
     static constexpr std::uint64_t baseBudget = 4 << 20;
+    static constexpr std::uint64_t unfolding = 64;
 
     /// The upper half of an object's first byte.
     enum Type {
@@ -177,6 +178,9 @@ private:
         for (std::uint64_t index = 0; index < count; ++index) {
             units.push_back(static_cast<gunichar2>(unsignedAt(position + 2 * index, 2)));
             require(units.back() != 0);
+        }
+        if (units.empty()) {
+            return std::string();
         }
         const Owned<char, g_free> text(
             g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, nullptr, nullptr));

@@ -221,6 +221,7 @@ TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
         {"\x33" + realBytes(-HUGE_VAL), {}},
         {"\x42\x01\x02", Data{std::byte{1}, std::byte{2}}},
         {"\x62\xD8\x3D\xDE\x00", "\U0001F600"},
+        {"\x60", ""},
         {"\x63\x00"
          "a\xD8\x00\x00"
          "b"s,
