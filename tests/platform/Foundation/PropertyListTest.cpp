@@ -222,20 +222,10 @@ TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
         {"\x42\x01\x02", Data{std::byte{1}, std::byte{2}}},
         {"\x62\xD8\x3D\xDE\x00", "\U0001F600"},
         {"\x60", ""},
-        {"\x63\x00"
-         "a\xD8\x00\x00"
-         "b"s,
-         {}},
-        {"\x63\x00"
-         "a\xDC\x00\x00"
-         "b"s,
-         {}},
-        {"\x62\x00"
-         "a\xD8\x3D"s,
-         {}},
-        {"\x52"
-         "a\x80",
-         {}},
+        {"\x63\x00x\xD8\x00\x00y"s, {}},
+        {"\x63\x00x\xDC\x00\x00y"s, {}},
+        {"\x62\x00x\xD8\x3D"s, {}},
+        {"\x52x\x80", {}},
         {"\x00"s, {}},
         {"\x0F", {}},
         {"\x80\x01", {}},
@@ -246,9 +236,7 @@ TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
 }
 
 TEST(PropertyList, WritesWhatXMLCannotCarryInTheBinaryForm) {
-    for (const Value& value : Array{"a\x01"
-                                    "b",
-                                    "\x1F", "\uFFFE", "é\uFFFF", -0.0, Dictionary{{"\x7F\x07", 1}}}) {
+    for (const Value& value : Array{"x\x01y", "\x1F", "\uFFFE", "é\uFFFF", -0.0, Dictionary{{"\x7F\x07", 1}}}) {
         const Value root = Dictionary{{"key", value}, {"date", Date(std::chrono::seconds(1'700'000'000))}};
         const auto written = writePropertyList(root);
         ASSERT_TRUE(written) << value.description();
