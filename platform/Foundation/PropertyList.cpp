@@ -6,14 +6,10 @@
 #include "platform/Foundation/detail/Overloaded.hpp"
 #include "platform/Foundation/detail/PropertyListDate.hpp"
 #include "platform/Foundation/detail/XMLPropertyList.hpp"
-#include "platform/Runtime/ScopeExit.hpp"
 #include "platform/Runtime/detail/GLibOwners.hpp"
 
 #include <plist/plist.h>
 
-#include <algorithm>
-#include <clocale>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -27,38 +23,7 @@ bool isPlainText(const std::string& text) {
     return g_utf8_validate_len(text.data(), text.size(), nullptr);
 }
 
-/// Whether XML 1.0 allows the character.
-bool isXMLCharacter(gunichar character) {
-    return character >= 0x20 ? character != 0xFFFE && character != 0xFFFF
-                             : character == '\t' || character == '\n' || character == '\r';
-}
-
-bool isXMLText(std::string_view text) {
-    for (const char* next = text.data(); next != text.data() + text.size(); next = g_utf8_next_char(next)) {
-        if (!isXMLCharacter(g_utf8_get_char(next))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// Whether libplist's XML carries the whole value, which is plain text throughout.
-bool fitsXML(const Value& value) {
-    return std::visit(Overloaded{
-                          [](double number) { return number != 0 || !std::signbit(number); },
-                          [](const std::string& text) { return isXMLText(text); },
-                          [](const Array& array) { return std::ranges::all_of(array, fitsXML); },
-                          [](const Dictionary& dictionary) {
-                              return std::ranges::all_of(dictionary, [](const auto& member) {
-                                  return isXMLText(member.first) && fitsXML(member.second);
-                              });
-                          },
-                          [](const auto&) { return true; },
-                      },
-                      value.storage());
-}
-
-/// Null when a property list cannot carry the value, which lies inside `depth` containers.
+/// Null when the binary form cannot carry the value, which lies inside `depth` containers.
 OwnedNode nodeFor(const Value& value, int depth);
 
 OwnedNode dateNode(Date date) {
@@ -112,30 +77,6 @@ OwnedNode nodeFor(const Value& value, int depth) {
         value.storage());
 }
 
-/// A reader of XML turns a bare carriage return into a line feed.
-std::string withEscapedReturns(std::string_view xml) {
-    std::string escaped;
-    for (const char& character : xml) {
-        escaped += character == '\r' ? "&#13;" : std::string_view(&character, 1);
-    }
-    return escaped;
-}
-
-/// libplist writes numbers in the thread's locale, whose decimal mark may be a comma.
-auto useCLocale() {
-    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
-    return ScopeExit([previous = uselocale(plain)] { uselocale(previous); });
-}
-
-std::optional<Data> xmlOf(plist_t root) {
-    const auto locale = useCLocale();
-    char* text = nullptr;
-    std::uint32_t size = 0;
-    plist_to_xml(root, &text, &size);
-    const Owned<char, std::free> xml(text);
-    return xml ? std::optional(dataFromText(withEscapedReturns({xml.get(), size}))) : std::nullopt;
-}
-
 std::optional<Data> binaryOf(plist_t root) {
     char* bytes = nullptr;
     std::uint32_t size = 0;
@@ -167,11 +108,11 @@ std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::pa
 }
 
 std::optional<Data> writePropertyList(const Value& value) {
-    const OwnedNode root = nodeFor(value, 0);
-    if (!root) {
-        return std::nullopt;
+    if (const auto xml = writeXMLPropertyList(value)) {
+        return dataFromText(*xml);
     }
-    return fitsXML(value) ? xmlOf(root.get()) : binaryOf(root.get());
+    const OwnedNode root = nodeFor(value, 0);
+    return root ? binaryOf(root.get()) : std::nullopt;
 }
 
 } // namespace platform

@@ -13,10 +13,10 @@ PLATFORM_EXPORT std::optional<Value> parsePropertyList(std::span<const std::byte
 /// Nothing unless the file can be read and is a property list with a dictionary at the top.
 PLATFORM_EXPORT std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::path& path);
 
-/// Writes the XML form, whose dates are whole seconds; or the binary form where the value holds what XML cannot carry:
-/// -0.0, or text with U+FFFE, U+FFFF or a control character other than tab, line feed and carriage return. Nothing when
-/// the value is nested too deeply, or holds a null, text that is not UTF-8 or has U+0000 in it, or a date more than 68
-/// years from 2001.
+/// Writes the XML form, whose dates are whole seconds. Where the value holds text that XML cannot carry (U+FFFE,
+/// U+FFFF, or a control character but tab, line feed and carriage return), it writes the binary form, whose dates lie
+/// within 68 years of 2001. Nothing when the value is nested too deeply, or holds a null, or text that is not UTF-8 or
+/// has U+0000 in it.
 PLATFORM_EXPORT std::optional<Data> writePropertyList(const Value& value);
 
 } // namespace platform

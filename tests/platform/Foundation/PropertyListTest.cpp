@@ -97,6 +97,8 @@ TEST(PropertyList, EveryKindSurvivesWritingAndReading) {
         Data(100, std::byte{0xFE}),
         Date(std::chrono::seconds(1'700'000'000)),
         Date(),
+        Date(std::chrono::sys_days(std::chrono::year(2100) / 1 / 1)),
+        Date(std::chrono::sys_days(std::chrono::year(1900) / 6 / 1) + std::chrono::seconds(45'296)),
         Array(),
         Dictionary(),
         Dictionary{{"", 1}, {"a&b", Array{1, "2"}}},
@@ -107,7 +109,7 @@ TEST(PropertyList, EveryKindSurvivesWritingAndReading) {
         ASSERT_TRUE(written) << value.description();
         EXPECT_EQ(parsePropertyList(*written), root) << asText(*written);
     }
-    for (const Value& value : Array{nullptr, "\xff", "a\0b"s, Dictionary{{"\xff", 1}}, Date::max()}) {
+    for (const Value& value : Array{nullptr, "\xff", "a\0b"s, Dictionary{{"\xff", 1}}}) {
         EXPECT_FALSE(writePropertyList(Array{1, value})) << value.description();
     }
 }
@@ -236,22 +238,22 @@ TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
 }
 
 TEST(PropertyList, WritesWhatXMLCannotCarryInTheBinaryForm) {
-    for (const Value& value : Array{"x\x01y", "\x1F", "\uFFFE", "é\uFFFF", -0.0, Dictionary{{"\x7F\x07", 1}}}) {
+    for (const Value& value : Array{"x\x01y", "\x1F", "\uFFFE", "é\uFFFF", Dictionary{{"\x7F\x07", 1}}}) {
         const Value root = Dictionary{{"key", value}, {"date", Date(std::chrono::seconds(1'700'000'000))}};
         const auto written = writePropertyList(root);
         ASSERT_TRUE(written) << value.description();
         EXPECT_TRUE(asText(*written).starts_with("bplist00")) << value.description();
         const auto read = parsePropertyList(*written);
         EXPECT_EQ(read, root) << value.description();
-        if (std::holds_alternative<double>(value.storage())) {
-            EXPECT_TRUE(std::signbit(read.value()["key"].asNumber().value()));
-        }
     }
-    for (const Value& value : Array{"\t\n\r\u0080\uFFFD\U0010FFFF", 0.0}) {
+    for (const Value& value : Array{"\t\n\r\u0080\uFFFD\U0010FFFF", -0.0}) {
         const auto written = writePropertyList(Array{value});
         ASSERT_TRUE(written);
         EXPECT_TRUE(asText(*written).starts_with("<?xml")) << value.description();
+        EXPECT_EQ(parsePropertyList(*written), Value(Array{value}));
     }
+    const auto negativeZero = parsePropertyList(writePropertyList(-0.0).value());
+    EXPECT_TRUE(std::signbit(negativeZero.value().asNumber().value()));
 }
 
 TEST(PropertyList, LimitsTheNesting) {

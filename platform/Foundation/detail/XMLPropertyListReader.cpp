@@ -1,7 +1,6 @@
-#include "platform/Foundation/detail/XMLPropertyList.hpp"
-
 #include "platform/Foundation/Base64.hpp"
 #include "platform/Foundation/detail/PropertyListDate.hpp"
+#include "platform/Foundation/detail/XMLPropertyList.hpp"
 #include "platform/Runtime/detail/GLibOwners.hpp"
 
 #include <algorithm>
