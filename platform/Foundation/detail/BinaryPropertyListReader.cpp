@@ -1,5 +1,4 @@
 #include "platform/Foundation/detail/BinaryPropertyList.hpp"
-
 #include "platform/Foundation/detail/PropertyListDate.hpp"
 #include "platform/Runtime/detail/GLibOwners.hpp"
 
