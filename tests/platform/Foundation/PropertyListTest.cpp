@@ -22,10 +22,11 @@ std::string repeated(std::string_view text, int count) {
     return result;
 }
 
+/// Beyond eight bytes, zeros come first.
 std::string bigEndian(std::uint64_t number, int size) {
     std::string bytes;
     while (size-- > 0) {
-        bytes += static_cast<char>(number >> (8 * size));
+        bytes += static_cast<char>(size < 8 ? number >> (8 * size) : 0);
     }
     return bytes;
 }
