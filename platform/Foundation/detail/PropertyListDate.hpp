@@ -13,7 +13,7 @@ namespace platform {
 inline constexpr std::chrono::sys_days propertyListReferenceDate = std::chrono::year(2001) / 1 / 1;
 
 /// The binary form's seconds, to the nearest nanosecond.
-std::optional<Date> dateFromReferenceSeconds(double seconds);
+std::optional<Date> dateFromReferenceSeconds(double value);
 
 /// The XML form, `yyyy-MM-ddTHH:mm:ssZ`, and nothing else.
 std::optional<Date> dateFromXMLText(std::string_view text);

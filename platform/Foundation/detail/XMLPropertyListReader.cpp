@@ -65,7 +65,7 @@ std::optional<Value> scalarFrom(std::string_view element, std::string text) {
         const auto date = dateFromXMLText(trimmed(text));
         return date ? std::optional<Value>(*date) : std::nullopt;
     }
-    const auto bytes = base64DecodedData(text);
+    auto bytes = base64DecodedData(text);
     return bytes ? std::optional<Value>(std::move(*bytes)) : std::nullopt;
 }
 
