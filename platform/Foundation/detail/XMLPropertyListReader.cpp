@@ -80,6 +80,12 @@ bool isScalar(std::string_view element) {
 
 /// Builds the value from the parser's events, keeping the containers that are still open on a stack of its own.
 class Reader {
+public:
+    static const GMarkupParser events;
+
+    std::optional<Value> result() && { return std::move(root_); }
+
+private:
     /// A container that is still open.
     struct Open {
         bool isDictionary;
@@ -198,13 +204,10 @@ class Reader {
     /// Whether the value stands inside a `plist` element.
     bool isWrapped_ = false;
     bool isComplete_ = false;
-
-public:
-    static constexpr GMarkupParser events{
-        .start_element = onStart, .end_element = onEnd, .text = onText, .passthrough = nullptr, .error = nullptr};
-
-    std::optional<Value> result() && { return std::move(root_); }
 };
+
+const GMarkupParser Reader::events{
+    .start_element = onStart, .end_element = onEnd, .text = onText, .passthrough = nullptr, .error = nullptr};
 
 } // namespace
 
