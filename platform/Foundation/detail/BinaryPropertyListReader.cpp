@@ -25,7 +25,6 @@ public:
     explicit Reader(std::span<const std::byte> bytes) : bytes_(bytes), budget_(baseBudget + unfolding * bytes.size()) {}
 
     Value root() {
-        constexpr std::size_t headerSize = 8;
         constexpr std::size_t trailerSize = 32;
         require(bytes_.size() >= headerSize + trailerSize);
         const std::uint64_t trailer = bytes_.size() - trailerSize;
@@ -47,6 +46,8 @@ private:
     static constexpr std::uint64_t costOfObject = 32;
     static constexpr std::uint64_t baseBudget = 4 << 20;
     static constexpr std::uint64_t unfolding = 64;
+    /// "bplist00"
+    static constexpr std::uint64_t headerSize = 8;
 
     /// The upper half of an object's first byte.
     enum Type {
@@ -96,7 +97,7 @@ private:
     Value object(std::uint64_t number, int depth) {
         require(number < objectCount_);
         std::uint64_t position = unsignedAt(offsetTable_ + number * offsetSize_, offsetSize_);
-        require(position >= 8 && position < offsetTable_);
+        require(position >= headerSize && position < offsetTable_);
         spend(costOfObject);
         const std::uint64_t marker = unsignedAt(position, 1);
         switch (marker >> 4) {
