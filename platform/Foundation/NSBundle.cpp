@@ -1,5 +1,6 @@
 #include "platform/Foundation/NSBundle.hpp"
 
+#include "platform/Foundation/DictionaryFile.hpp"
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Foundation/Locale.hpp"
 #include "platform/Foundation/PropertyList.hpp"
@@ -72,8 +73,10 @@ std::vector<std::string> preferredLanguages() {
 } // namespace
 
 struct NSBundle::Contents {
-    explicit Contents(fs::path path)
-        : folder(std::move(path)), info(dictionaryWithContentsOfFile(folder / "Info.plist")) {}
+    explicit Contents(fs::path path) : Contents(path, readDictionaryFile(path / "Info.plist")) {}
+
+    Contents(fs::path path, DictionaryFile infoFile)
+        : folder(std::move(path)), info(std::move(infoFile.dictionary)), infoDamage(std::move(infoFile.damage)) {}
 
     /// A table is read once and never changes; one that is missing or damaged is empty.
     const Dictionary& stringsTable(const std::string& language, std::string_view name) {
@@ -88,6 +91,7 @@ struct NSBundle::Contents {
 
     const fs::path folder;
     const std::optional<Dictionary> info;
+    const std::optional<std::string> infoDamage;
     Synchronized<std::map<fs::path, Dictionary>> tables;
 };
 
@@ -113,6 +117,10 @@ const fs::path& NSBundle::bundlePath() const {
 
 const std::optional<Dictionary>& NSBundle::infoDictionary() const {
     return contents_->info;
+}
+
+const std::optional<std::string>& NSBundle::infoDictionaryDamage() const {
+    return contents_->infoDamage;
 }
 
 const Value& NSBundle::objectForInfoDictionaryKey(std::string_view key) const {
