@@ -2,14 +2,19 @@
 
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Foundation/POSIXError.hpp"
+#include "platform/Runtime/Immortal.hpp"
+#include "platform/Runtime/Synchronized.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -102,6 +107,38 @@ void fillAndRename(int descriptor, const std::filesystem::path& temporary, const
     }
 }
 
+/// Earlier releases wrote through a sibling "NAME.XXXXXX" of random letters and digits, private to the user, and left
+/// it behind when they were killed. Such a file is no one's but the writer's, which is gone.
+bool isEarlierTemporary(const std::filesystem::directory_entry& entry, const std::string& prefix) {
+    const std::string name = entry.path().filename();
+    constexpr std::size_t randomPart = 6;
+    if (name.size() != prefix.size() + randomPart || !name.starts_with(prefix) ||
+        !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](unsigned char character) { return std::isalnum(character) != 0; })) {
+        return false;
+    }
+    struct stat status {};
+    return lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & 07777) == privateFile;
+}
+
+/// Once in each process for each file.
+void removeEarlierTemporaries(const std::filesystem::path& file) {
+    static Immortal<Synchronized<std::set<std::filesystem::path>>> cleaned;
+    if (!cleaned->lock()->insert(file).second) {
+        return;
+    }
+    const std::string prefix = file.filename().string() + '.';
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isEarlierTemporary(*entry, prefix)) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 std::filesystem::path temporarySibling(const std::filesystem::path& file) {
@@ -121,6 +158,7 @@ void replaceFileAtomically(const std::filesystem::path& file, std::span<const st
         throw;
     }
     syncFolder(file.parent_path());
+    removeEarlierTemporaries(file);
 }
 
 } // namespace platform

@@ -81,6 +81,21 @@ TEST(FileManager, AWriteReusesAndRemovesTheTemporaryFileThatAKilledWriterLeft) {
     EXPECT_EQ(textFromData(FileManager::read(file)), "next");
 }
 
+TEST(FileManager, TheFirstWriteRemovesTheTemporaryFilesOfEarlierReleasesAndNothingElse) {
+    const fs::path folder = emptyFolder();
+    const auto place = [&](const char* name, fs::perms permissions) {
+        FileManager::writeAtomically(folder / name, dataFromText("left"));
+        fs::permissions(folder / name, permissions);
+    };
+    const auto privateFile = fs::perms::owner_read | fs::perms::owner_write;
+    place("file.Ab12Cd", privateFile);
+    place("file.backup", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    place("file.old", privateFile);
+    place("other.Zz99zz", privateFile);
+    FileManager::writeAtomically(folder / "file", dataFromText("new"));
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"file", "file.backup", "file.old", "other.Zz99zz"}));
+}
+
 TEST(FileManager, WritersOfOneFileTakeTurnsOnItsOneTemporaryFile) {
     const fs::path file = emptyFolder() / "file";
     const std::string first(100'000, 'a');
