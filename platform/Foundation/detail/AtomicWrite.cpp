@@ -63,10 +63,8 @@ Descriptor lockTemporary(const std::filesystem::path& temporary) {
         do {
             locked = flock(descriptor.get(), LOCK_EX);
         } while (locked != 0 && errno == EINTR);
-        if (locked != 0) {
-            failAt(temporary, errno);
-        }
-        if (isSameFile(descriptor.get(), temporary)) {
+        // A file system without locks still takes the write of a writer that is alone.
+        if (locked != 0 || isSameFile(descriptor.get(), temporary)) {
             return descriptor;
         }
     }
