@@ -137,13 +137,13 @@ void removeEarlierTemporaries(const std::filesystem::path& file) {
     }
 }
 
-} // namespace
-
 std::filesystem::path temporarySibling(const std::filesystem::path& file) {
     std::filesystem::path sibling = file;
     sibling += ".partial";
     return sibling;
 }
+
+} // namespace
 
 void replaceFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes) {
     const std::filesystem::path temporary = temporarySibling(file);

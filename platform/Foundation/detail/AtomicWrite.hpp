@@ -6,14 +6,12 @@
 
 namespace platform {
 
-/// The one sibling through which a file is replaced: "NAME.partial". Writers of one file take turns on it, so there is
-/// never more than one, and the next write reuses and removes one that a killed writer left behind. The first write of
-/// a file in a process also removes the temporary files that earlier releases left beside it.
-std::filesystem::path temporarySibling(const std::filesystem::path& file);
-
-/// Writes the temporary sibling, syncs it and renames it over the file, then syncs the folder. Other processes and
-/// threads that write the same file wait for their turn. A failure removes the sibling and leaves the file whole.
-/// Throws `NSError`.
+/// Writes the sibling "NAME.partial", syncs it, renames it over the file and syncs the folder. A failure removes the
+/// sibling and leaves the file whole. Throws `NSError`.
+///
+/// Writers of one file, threads or processes, take turns on that one sibling under a lock, so there is never more than
+/// one, and the next write reuses and removes one that a killed writer left behind. The first write of a file in a
+/// process also removes the temporary files that earlier releases left beside it.
 void replaceFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes);
 
 } // namespace platform
