@@ -73,10 +73,7 @@ std::vector<std::string> preferredLanguages() {
 } // namespace
 
 struct NSBundle::Contents {
-    explicit Contents(fs::path path) : Contents(path, readDictionaryFile(path / "Info.plist")) {}
-
-    Contents(fs::path path, DictionaryFile infoFile)
-        : folder(std::move(path)), info(std::move(infoFile.dictionary)), infoDamage(std::move(infoFile.damage)) {}
+    explicit Contents(fs::path path) : folder(std::move(path)), info(readDictionaryFile(folder / "Info.plist")) {}
 
     /// A table is read once and never changes; one that is missing or damaged is empty.
     const Dictionary& stringsTable(const std::string& language, std::string_view name) {
@@ -90,8 +87,7 @@ struct NSBundle::Contents {
     }
 
     const fs::path folder;
-    const std::optional<Dictionary> info;
-    const std::optional<std::string> infoDamage;
+    const DictionaryFile info;
     Synchronized<std::map<fs::path, Dictionary>> tables;
 };
 
@@ -116,16 +112,17 @@ const fs::path& NSBundle::bundlePath() const {
 }
 
 const std::optional<Dictionary>& NSBundle::infoDictionary() const {
-    return contents_->info;
+    return contents_->info.dictionary;
 }
 
 const std::optional<std::string>& NSBundle::infoDictionaryDamage() const {
-    return contents_->infoDamage;
+    return contents_->info.damage;
 }
 
 const Value& NSBundle::objectForInfoDictionaryKey(std::string_view key) const {
     static Immortal<Dictionary> none;
-    return valueFor(contents_->info ? *contents_->info : *none, key);
+    const auto& info = contents_->info.dictionary;
+    return valueFor(info ? *info : *none, key);
 }
 
 std::optional<std::string> NSBundle::bundleIdentifier() const {

@@ -22,7 +22,7 @@ public:
         Dictionary registered;
     };
 
-    explicit Suite(std::filesystem::path file) : Suite(file, readDictionaryFile(file)) {}
+    explicit Suite(const std::filesystem::path& file) : Suite(file, readDictionaryFile(file)) {}
 
     Suite(std::filesystem::path file, DictionaryFile contents)
         : values({.stored = std::move(contents.dictionary).value_or(Dictionary())}), file_(std::move(file)),

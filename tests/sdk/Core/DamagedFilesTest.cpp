@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 using support::HostBundle;
 using testing::AllOf;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::StartsWith;
 
 enum class Kind { configuration, information, hostTheme, frameworkTheme, savedData, defaults };
