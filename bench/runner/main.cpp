@@ -1,4 +1,5 @@
 #include "bench/runner/Figures.hpp"
+#include "bench/runner/Saving.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@ constexpr Figure figures[] = {
     {"memory", measureMemory, 1.05}, {.name = "frames", .measure = measureFrames, .limit = 0.95, .isLowerLimit = true},
     {"idle", measureIdle, 0},        {"layout", measureLayout, 12},
     {"lock", measureLock, 3},        {"growth", measureGrowth, 1.02},
+    {"saving", measureSaving, 2},
 };
 
 /// All of them when none is named.

@@ -2,6 +2,7 @@
 
 #include "platform/Foundation/NSBundle.hpp"
 #include "platform/Foundation/NSError.hpp"
+#include "platform/Foundation/detail/AtomicWrite.hpp"
 #include "platform/Foundation/detail/FileName.hpp"
 #include "platform/Runtime/detail/GLibOwners.hpp"
 
@@ -81,13 +82,7 @@ Data FileManager::read(const std::filesystem::path& path) {
 }
 
 void FileManager::writeAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
-    const auto flags = static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT | G_FILE_SET_CONTENTS_DURABLE);
-    const std::string_view contents = asText(bytes);
-    ErrorSlot error;
-    if (!g_file_set_contents_full(path.c_str(), contents.data(), static_cast<gssize>(contents.size()), flags, 0600,
-                                  error.out())) {
-        fail(error);
-    }
+    replaceFileAtomically(path, bytes);
 }
 
 } // namespace platform

@@ -25,8 +25,9 @@ public:
 
     static Data read(const std::filesystem::path& path);
 
-    /// Writes a temporary file, syncs it and renames it, so a failure leaves the old contents whole.
-    /// Only the user may read the file.
+    /// Writes the sibling "NAME.partial", syncs it and renames it, so a failure leaves the old contents whole. Writers
+    /// of one file, in this process or another, take turns, so at most that one sibling is ever there; one that a
+    /// killed writer left is reused and removed by the next write. Only the user may read the file.
     static void writeAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Foundation/NSBundle.hpp"
 
+#include "platform/Foundation/DictionaryFile.hpp"
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Foundation/Locale.hpp"
 #include "platform/Foundation/PropertyList.hpp"
@@ -72,8 +73,7 @@ std::vector<std::string> preferredLanguages() {
 } // namespace
 
 struct NSBundle::Contents {
-    explicit Contents(fs::path path)
-        : folder(std::move(path)), info(dictionaryWithContentsOfFile(folder / "Info.plist")) {}
+    explicit Contents(fs::path path) : folder(std::move(path)), info(readDictionaryFile(folder / "Info.plist")) {}
 
     /// A table is read once and never changes; one that is missing or damaged is empty.
     const Dictionary& stringsTable(const std::string& language, std::string_view name) {
@@ -87,7 +87,7 @@ struct NSBundle::Contents {
     }
 
     const fs::path folder;
-    const std::optional<Dictionary> info;
+    const DictionaryFile info;
     Synchronized<std::map<fs::path, Dictionary>> tables;
 };
 
@@ -112,12 +112,17 @@ const fs::path& NSBundle::bundlePath() const {
 }
 
 const std::optional<Dictionary>& NSBundle::infoDictionary() const {
-    return contents_->info;
+    return contents_->info.dictionary;
+}
+
+const std::optional<std::string>& NSBundle::infoDictionaryDamage() const {
+    return contents_->info.damage;
 }
 
 const Value& NSBundle::objectForInfoDictionaryKey(std::string_view key) const {
     static Immortal<Dictionary> none;
-    return valueFor(contents_->info ? *contents_->info : *none, key);
+    const auto& info = contents_->info.dictionary;
+    return valueFor(info ? *info : *none, key);
 }
 
 std::optional<std::string> NSBundle::bundleIdentifier() const {

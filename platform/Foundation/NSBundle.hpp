@@ -25,6 +25,9 @@ public:
     const std::filesystem::path& bundlePath() const;
     const std::optional<Dictionary>& infoDictionary() const;
 
+    /// Why the Info.plist, which is there, gave no information dictionary. Nothing when it gave one, or is absent.
+    const std::optional<std::string>& infoDictionaryDamage() const;
+
     /// The null value when there is no such entry.
     const Value& objectForInfoDictionaryKey(std::string_view key) const;
 

@@ -1,6 +1,7 @@
 #include "platform/Foundation/NSUserDefaults.hpp"
 
 #include "platform/Dispatch/DispatchQueue.hpp"
+#include "platform/Foundation/DictionaryFile.hpp"
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Foundation/PropertyList.hpp"
@@ -21,8 +22,11 @@ public:
         Dictionary registered;
     };
 
-    explicit Suite(std::filesystem::path file)
-        : values({.stored = dictionaryWithContentsOfFile(file).value_or(Dictionary())}), file_(std::move(file)) {}
+    explicit Suite(const std::filesystem::path& file) : Suite(file, readDictionaryFile(file)) {}
+
+    Suite(std::filesystem::path file, DictionaryFile contents)
+        : values({.stored = std::move(contents.dictionary).value_or(Dictionary())}), file_(std::move(file)),
+          damage_(std::move(contents.damage)) {}
 
     static std::shared_ptr<Suite> named(const std::string& name) {
         static Immortal<Synchronized<std::map<std::filesystem::path, std::shared_ptr<Suite>>>> suites;
@@ -43,6 +47,10 @@ public:
                 save();
             });
         }
+    }
+
+    std::optional<std::pair<std::filesystem::path, std::string>> damage() const {
+        return damage_ ? std::optional(std::pair(file_, *damage_)) : std::nullopt;
     }
 
     bool saveNow() {
@@ -70,6 +78,7 @@ private:
     }
 
     const std::filesystem::path file_;
+    const std::optional<std::string> damage_;
     const DispatchQueue queue_{"user defaults", QualityOfService::utility};
     std::atomic<bool> isSaveQueued_ = false;
 };
@@ -109,6 +118,10 @@ Dictionary NSUserDefaults::dictionaryRepresentation() const {
     Suite::Values values = suite_->values.copy();
     values.stored.merge(values.registered);
     return std::move(values.stored);
+}
+
+std::optional<std::pair<std::filesystem::path, std::string>> NSUserDefaults::fileDamage() const {
+    return suite_->damage();
 }
 
 bool NSUserDefaults::synchronize() {

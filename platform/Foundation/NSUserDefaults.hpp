@@ -2,12 +2,14 @@
 
 #include "platform/Foundation/Value.hpp"
 
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
 /// Settings that survive a restart of the host. Stores of one suite share their values. Any thread.
-/// A damaged file reads as empty.
+/// A damaged file reads as empty, and says why in `fileDamage()`.
 class PLATFORM_EXPORT NSUserDefaults {
 public:
     explicit NSUserDefaults(const std::string& suiteName);
@@ -27,6 +29,10 @@ public:
 
     /// The registered values and those set.
     Dictionary dictionaryRepresentation() const;
+
+    /// The suite's file, and why it could not be read when the process first opened the suite. Nothing when it was
+    /// read, or was not there.
+    std::optional<std::pair<std::filesystem::path, std::string>> fileDamage() const;
 
     /// Saves now. On failure it logs, answers false and leaves the old file whole.
     bool synchronize();

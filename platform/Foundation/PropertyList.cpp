@@ -1,7 +1,6 @@
 #include "platform/Foundation/PropertyList.hpp"
 
-#include "platform/Foundation/FileManager.hpp"
-#include "platform/Foundation/NSError.hpp"
+#include "platform/Foundation/DictionaryFile.hpp"
 #include "platform/Foundation/detail/BinaryPropertyList.hpp"
 #include "platform/Foundation/detail/XMLPropertyList.hpp"
 
@@ -15,16 +14,7 @@ std::optional<Value> parsePropertyList(std::span<const std::byte> bytes) {
 }
 
 std::optional<Dictionary> dictionaryWithContentsOfFile(const std::filesystem::path& path) {
-    if (!FileManager::fileExists(path)) {
-        return std::nullopt;
-    }
-    try {
-        const auto root = parsePropertyList(FileManager::read(path));
-        const Dictionary* dictionary = root ? root->asDictionary() : nullptr;
-        return dictionary != nullptr ? std::optional(*dictionary) : std::nullopt;
-    } catch (const NSError&) {
-        return std::nullopt;
-    }
+    return readDictionaryFile(path).dictionary;
 }
 
 std::optional<Data> writePropertyList(const Value& value) {

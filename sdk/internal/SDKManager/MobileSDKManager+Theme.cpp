@@ -4,6 +4,7 @@
 #include "sdk/internal/FrameworkBundle.hpp"
 #include "sdk/internal/MobileSDKLogger.hpp"
 #include "sdk/internal/SDKManager/MobileSDKManager.hpp"
+#include "sdk/internal/Utilities/Configuration/DamagedFile.hpp"
 
 namespace vosket {
 namespace {
@@ -13,7 +14,8 @@ using Files = MobileSDKConstants::Files;
 std::optional<Data> contentsIfReadable(const std::filesystem::path& file) {
     try {
         return FileManager::read(file);
-    } catch (const NSError&) {
+    } catch (const NSError& error) {
+        logDamagedFile(file, error.localizedDescription());
         return std::nullopt;
     }
 }
@@ -27,7 +29,7 @@ void MobileSDKManager::internalLoadSDKFallbackTheme() {
 void MobileSDKManager::internalLoadLocalSDKThemeSettings() {
     const auto file = frameworkBundle().pathForResource(Files::Name::vosketThemeFallback, Files::Extension::json);
     if (const auto json = file ? contentsIfReadable(*file) : std::nullopt) {
-        loadTheme(*json);
+        loadTheme(*file, *json);
     }
 }
 
@@ -36,7 +38,7 @@ void MobileSDKManager::internalLoadLocalSDKUserTheme() {
     if (!file) {
         v_logger().info("Failed to load UserTheme - file not found", Tag::global());
     } else if (const auto json = contentsIfReadable(*file)) {
-        loadTheme(*json);
+        loadTheme(*file, *json);
     } else {
         v_logger().info("Failed to load UserTheme - file malformed", Tag::global());
     }
@@ -46,11 +48,12 @@ void MobileSDKManager::internalLoadRemoteSDKThemeSettings() {
     // The content server has no say in the theme.
 }
 
-void MobileSDKManager::loadTheme(std::span<const std::byte> json) {
+void MobileSDKManager::loadTheme(const std::filesystem::path& file, std::span<const std::byte> json) {
     try {
         const Value document = decoder_.document(json);
         setThemeSettings(VSDKSettings::decode(Decoder(document)));
     } catch (const DecodingError& error) {
+        logDamagedFile(file, error.what());
         v_logger().info([&] { return std::string("Error decoding JSON: ") + error.what(); }, Tag::global());
     }
 }

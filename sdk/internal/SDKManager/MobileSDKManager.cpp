@@ -9,6 +9,7 @@
 #include "sdk/internal/ReverseDomain.hpp"
 #include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
 #include "sdk/internal/Systems/Presentation/Controller/VPresentationController.hpp"
+#include "sdk/internal/Utilities/Configuration/DamagedFile.hpp"
 #include "sdk/internal/Utilities/Swizzler/Interposer.hpp"
 
 namespace vosket {
@@ -40,6 +41,7 @@ void MobileSDKManager::init() {
 
 void MobileSDKManager::internalInitialization() {
     internalLoggerActivation();
+    reportDamagedSettings(defaults_);
     // The lists must be in place before the first screen is judged.
     internalAutoLoadScreenValidationData();
     internalDetectorActivation();

@@ -139,7 +139,7 @@ private:
     void internalLoadLocalSDKThemeSettings();
     void internalLoadLocalSDKUserTheme();
     static void internalLoadRemoteSDKThemeSettings();
-    void loadTheme(std::span<const std::byte> json);
+    void loadTheme(const std::filesystem::path& file, std::span<const std::byte> json);
     void setupNotificationObserver();
 
     void handleWillDismissContent(const Notification& notification);

@@ -4,10 +4,14 @@
 #include "platform/Foundation/PropertyList.hpp"
 #include "tests/support/Waiting.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <set>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -16,6 +20,20 @@ namespace fs = std::filesystem;
 
 fs::path fileOfSuite(const std::string& name) {
     return FileManager::preferencesDirectory() / (name + ".plist");
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+fs::path emptyFolder() {
+    const fs::path folder = FileManager::documentsDirectory();
+    FileManager::createDirectory(folder);
+    return folder;
 }
 
 TEST(FileManager, TheHostsFoldersStayInsideTheCurrentBaseFolders) {
@@ -41,6 +59,59 @@ TEST(FileManager, WritesWhatOnlyTheUserCanReadAndThrowsOnFailure) {
 
     FileManager::writeAtomically(file, {});
     EXPECT_EQ(FileManager::read(file), Data());
+}
+
+TEST(FileManager, AWriteReusesAndRemovesTheTemporaryFileThatAKilledWriterLeft) {
+    const fs::path file = emptyFolder() / "file";
+    const Data big(1 << 20, std::byte{'x'});
+    const pid_t writer = fork();
+    if (writer == 0) {
+        while (true) {
+            FileManager::writeAtomically(file, big);
+        }
+    }
+    ASSERT_TRUE(support::waitUntil([&] { return fs::exists(file); }));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_THAT(namesIn(file.parent_path()), testing::IsSubsetOf({"file", "file.partial"}));
+    EXPECT_EQ(FileManager::read(file), big);
+
+    FileManager::writeAtomically(file, dataFromText("next"));
+    EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{"file"});
+    EXPECT_EQ(textFromData(FileManager::read(file)), "next");
+}
+
+TEST(FileManager, TheFirstWriteRemovesTheTemporaryFilesOfEarlierReleasesAndNothingElse) {
+    const fs::path folder = emptyFolder();
+    const auto place = [&](const char* name, fs::perms permissions) {
+        FileManager::writeAtomically(folder / name, dataFromText("left"));
+        fs::permissions(folder / name, permissions);
+    };
+    const auto privateFile = fs::perms::owner_read | fs::perms::owner_write;
+    place("file.Ab12Cd", privateFile);
+    place("file.backup", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    place("file.old", privateFile);
+    place("other.Zz99zz", privateFile);
+    FileManager::writeAtomically(folder / "file", dataFromText("new"));
+    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"file", "file.backup", "file.old", "other.Zz99zz"}));
+}
+
+TEST(FileManager, WritersOfOneFileTakeTurnsOnItsOneTemporaryFile) {
+    const fs::path file = emptyFolder() / "file";
+    const std::string first(100'000, 'a');
+    const std::string second(200'000, 'b');
+    const auto writeOften = [&](const std::string& contents) {
+        for (int round = 0; round < 50; ++round) {
+            FileManager::writeAtomically(file, dataFromText(contents));
+            const auto found = textFromData(FileManager::read(file));
+            EXPECT_TRUE(found == first || found == second);
+            EXPECT_LE(namesIn(file.parent_path()).size(), 2);
+        }
+    };
+    std::thread other(writeOften, second);
+    writeOften(first);
+    other.join();
+    EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{"file"});
 }
 
 TEST(NSUserDefaults, SavesWhatWasSetAndNothingElse) {

@@ -1,6 +1,7 @@
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Runtime/ScopeExit.hpp"
 #include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
+#include "tests/sdk/Core/SlowDisk.hpp"
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
@@ -23,6 +24,7 @@ protected:
     static std::optional<std::string> read() { return VPersistenceController::readLocalStorage(); }
 
     static void saveToAFullDisk(std::string_view text) {
+        waitForTheDisk();
         rlimit usual{};
         getrlimit(RLIMIT_FSIZE, &usual);
         const ScopeExit restore([&] { setrlimit(RLIMIT_FSIZE, &usual); });
@@ -30,7 +32,11 @@ protected:
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &tiny);
         save(text);
+        waitForTheDisk();
     }
+
+    /// A read waits for the saves that are under way.
+    static void waitForTheDisk() { read(); }
 
     std::vector<std::string> errors() const { return log.messages(VLogger::Level::error, Tag::persistence()); }
 
@@ -62,10 +68,45 @@ TEST_F(SavedData, SurvivesASaveThatFails) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
-TEST_F(SavedData, ThatIsNotUTF8ReadsAsNothingWithoutAnError) {
+TEST_F(SavedData, ThatIsNotUTF8ReadsAsNothing) {
     save("\xFF\xFE");
     EXPECT_EQ(read(), std::nullopt);
     EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(SavedData, SavesThatComeFasterThanTheDiskTakesThemLeaveOnlyTheNewestWaiting) {
+    SlowDisk::watch("/VosketUserData.json.partial");
+    SlowDisk::hold();
+    save("first");
+    ASSERT_TRUE(SlowDisk::waitUntilASyncWaits());
+    // Each returns while the disk still holds the first.
+    for (const char* snapshot : {"second", "third", "fourth"}) {
+        save(snapshot);
+    }
+    SlowDisk::release();
+    EXPECT_EQ(read(), "fourth");
+    EXPECT_THAT(SlowDisk::synced(), ElementsAre("first", "fourth"));
+
+    save("fifth");
+    EXPECT_EQ(read(), "fifth");
+    EXPECT_THAT(SlowDisk::synced(), ElementsAre("first", "fourth", "fifth"));
+}
+
+TEST_F(SavedData, ThatWaitsWhenTheProcessExitsIsWrittenBeforeItEnds) {
+    const auto saveAndExit = [] {
+        SlowDisk::watch("/VosketUserData.json.partial");
+        SlowDisk::hold();
+        save("first");
+        if (!SlowDisk::waitUntilASyncWaits()) {
+            std::_Exit(1);
+        }
+        save("last");
+        // The exit handlers run in reverse order, so this one runs before the exit waits for the queues.
+        std::atexit(SlowDisk::release);
+        std::exit(0);
+    };
+    EXPECT_EXIT(saveAndExit(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read(), "last");
 }
 
 TEST_F(SavedData, CanNeitherBeSavedNorReadWhenAFolderIsInItsPlace) {

@@ -2,16 +2,21 @@
 
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Foundation/NSError.hpp"
+#include "platform/Runtime/Immortal.hpp"
 #include "sdk/internal/Constants.hpp"
+#include "sdk/internal/Extensions/Foundation/Dictionary.hpp"
 #include "sdk/internal/Extensions/Foundation/URL.hpp"
 #include "sdk/internal/MobileSDKLogger.hpp"
+#include "sdk/internal/ReverseDomain.hpp"
+#include "sdk/internal/Systems/Persistence/VSnapshotWriter.hpp"
+#include "sdk/internal/Utilities/Configuration/DamagedFile.hpp"
 
 namespace vosket {
+namespace {
 
 using FileLocations = MobileSDKConstants::FileLocations;
 
-void VPersistenceController::writeLocalStorage(std::span<const std::byte> snapshot) {
-    v_logger().verbose(Tag::persistence());
+void save(const Data& snapshot) {
     v_createDirectory(FileLocations::vosket());
     try {
         FileManager::writeAtomically(FileLocations::userData().path(), snapshot);
@@ -21,15 +26,42 @@ void VPersistenceController::writeLocalStorage(std::span<const std::byte> snapsh
     }
 }
 
+VSnapshotWriter& writer() {
+    static Immortal<VSnapshotWriter> writer(reverseDomainLabel(".sdk.persistence.queue"), save);
+    return *writer;
+}
+
+/// Only the restore decides what to do with the text; this names what is wrong with it.
+void reportIfDamaged(const std::filesystem::path& file, const std::optional<std::string>& text) {
+    if (!text) {
+        logDamagedFile(file, "it is not UTF-8");
+    } else if (text->empty()) {
+        logDamagedFile(file, "it is empty");
+    } else if (!v_toNSDictionary(*text)) {
+        logDamagedFile(file, "it is not a JSON object");
+    }
+}
+
+} // namespace
+
+void VPersistenceController::writeLocalStorage(Data snapshot) {
+    v_logger().verbose(Tag::persistence());
+    writer().submit(std::move(snapshot));
+}
+
 std::optional<std::string> VPersistenceController::readLocalStorage() {
     v_logger().verbose(Tag::persistence());
+    writer().waitUntilWritten();
     const URL file = FileLocations::userData();
     if (!v_fileExists(file)) {
         return std::nullopt;
     }
     try {
-        return textFromData(FileManager::read(file.path()));
+        auto text = textFromData(FileManager::read(file.path()));
+        reportIfDamaged(file.path(), text);
+        return text;
     } catch (const NSError& error) {
+        logDamagedFile(file.path(), error.localizedDescription());
         v_logger().error([&] { return "Unable to read user data, error: " + error.description(); }, Tag::persistence());
         return std::nullopt;
     }

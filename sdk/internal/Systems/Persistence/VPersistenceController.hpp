@@ -6,13 +6,18 @@
 
 namespace vosket {
 
-/// Keeps the page's local storage between runs of the host. Main thread only.
+/// Keeps the page's local storage between runs of the host. Any thread.
+///
+/// Saves are written in the background, in order. When they come faster than the disk takes them, only the newest
+/// of those that wait is written; each that is written replaces the file whole. The newest is on disk before the
+/// process ends, unless writing it takes longer than the exit waits for the platform's queues.
 class VPersistenceController : public NSObject {
 public:
-    /// Replaces the saved data whole. On failure it logs, and the previous data stays.
-    static void writeLocalStorage(std::span<const std::byte> snapshot);
+    /// Takes the snapshot and returns. A failure is logged later, and the previous data stays.
+    static void writeLocalStorage(Data snapshot);
 
-    /// Nothing when there is no file, or it is unreadable or not UTF-8.
+    /// Waits for the saves that are under way, then reads the file. Nothing when there is none, or it is unreadable or
+    /// not UTF-8; a file that is there and unreadable, not UTF-8, empty or not a JSON object is logged as damaged.
     static std::optional<std::string> readLocalStorage();
 };
 

@@ -5,7 +5,7 @@
 
 namespace vosket {
 
-/// The bundle's Vosket-Info.plist. Empty when the file is missing or damaged.
+/// The bundle's Vosket-Info.plist. Empty when the file is missing or damaged; damage is logged.
 Dictionary hostConfiguration(const NSBundle& bundle);
 
 /// The same for each of the host's bundles, the main bundle first.
