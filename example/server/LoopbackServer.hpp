@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace example {
 
@@ -16,6 +17,8 @@ public:
         std::filesystem::path folder;
         /// Zero picks a free one.
         std::uint16_t port = 0;
+        /// Further ports that serve the same, with the same certificate. Zero picks a free one.
+        std::vector<std::uint16_t> morePorts;
         /// Sent with every file.
         std::map<std::string, std::string> headers;
     };
@@ -27,6 +30,8 @@ public:
     ~LoopbackServer();
 
     std::uint16_t port() const;
+    /// That one first, then the further ones.
+    const std::vector<std::uint16_t>& ports() const;
 
     /// What a client must trust, for `platform::trustCertificate`.
     const std::string& certificatePEM() const;
