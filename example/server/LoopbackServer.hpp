@@ -17,10 +17,10 @@ public:
         std::filesystem::path folder;
         /// Zero picks a free one.
         std::uint16_t port = 0;
-        /// Further ports that serve the same, with the same certificate. Zero picks a free one.
-        std::vector<std::uint16_t> morePorts;
         /// Sent with every file.
         std::map<std::string, std::string> headers;
+        /// Further ports that serve the same, with the same certificate. Zero picks a free one.
+        std::vector<std::uint16_t> morePorts;
     };
 
     /// It is listening when this returns. Throws `std::runtime_error` when the folder is missing or the port is taken.
