@@ -11,7 +11,8 @@ namespace vosket {
 
 /// The web view's partner: it turns the page's messages into events, lets only HTTP responses show, refuses new
 /// windows and sends the SDK's scripts. A malformed message is dropped without a word; one whose top document is not of
-/// the content's origin is dropped with one warning for each such document. Main thread only.
+/// the content's origin is dropped with one warning for each such document. A main frame's response with an HTTP error
+/// status is shown too, with a warning. Main thread only.
 class VWebController final : public NSObject,
                              public WKScriptMessageHandler,
                              public WKNavigationDelegate,
