@@ -26,6 +26,14 @@ void ScriptedPage::post(std::string handlerName, Value body) {
     client_.pageDidPost({&message, 1});
 }
 
+void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messages) {
+    std::vector<WKScriptMessage> together;
+    for (const auto& [name, body] : messages) {
+        together.emplace_back(name, body, WKFrameInfo{documentOrigin});
+    }
+    client_.pageDidPost(together);
+}
+
 void ScriptedPage::postEvent(std::string name, Dictionary payload) {
     post("handler_events", Dictionary{{"name", std::move(name)}, {"payload", std::move(payload)}});
 }

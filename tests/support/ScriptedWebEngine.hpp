@@ -27,6 +27,8 @@ public:
     std::string documentOrigin = "null";
 
     void post(std::string handlerName, platform::Value body);
+    /// Posts them as the engine hands over what crosses together.
+    void post(const std::vector<std::pair<std::string, platform::Value>>& messages);
     /// Posts `{name, payload}` to the SDK's handler of events.
     void postEvent(std::string name, platform::Dictionary payload = {});
 
