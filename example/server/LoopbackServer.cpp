@@ -79,8 +79,9 @@ void handleRequest(SoupServer*, SoupServerMessage* message, const char* path, GH
     soup_server_message_set_status(message, status, nullptr);
 }
 
-/// Answers the port.
-std::uint16_t listen(SoupServer* server, const SelfSignedCertificate& identity, std::uint16_t port) {
+/// Answers the ports, in the order asked.
+std::vector<std::uint16_t> listen(SoupServer* server, const SelfSignedCertificate& identity,
+                                  const std::vector<std::uint16_t>& ports) {
     g_autoptr(GError) error = nullptr;
     const std::string pem = identity.certificate + identity.privateKey;
     g_autoptr(GTlsCertificate) certificate = g_tls_certificate_new_from_pem(pem.c_str(), -1, &error);
@@ -89,12 +90,21 @@ std::uint16_t listen(SoupServer* server, const SelfSignedCertificate& identity, 
     }
     soup_server_set_tls_certificate(server, certificate);
 
-    g_autoptr(GSocketAddress) address = g_inet_socket_address_new_from_string("127.0.0.1", port);
-    if (!soup_server_listen(server, address, SOUP_SERVER_LISTEN_HTTPS, &error)) {
-        fail("Cannot listen on port " + std::to_string(port), error);
+    std::vector<std::uint16_t> listening;
+    for (const std::uint16_t port : ports) {
+        g_autoptr(GSocketAddress) address = g_inet_socket_address_new_from_string("127.0.0.1", port);
+        if (!soup_server_listen(server, address, SOUP_SERVER_LISTEN_HTTPS, &error)) {
+            fail("Cannot listen on port " + std::to_string(port), error);
+        }
+        g_autoslist(GUri) addresses = soup_server_get_uris(server);
+        for (const GSList* item = addresses; item != nullptr; item = item->next) {
+            const auto found = static_cast<std::uint16_t>(g_uri_get_port(static_cast<GUri*>(item->data)));
+            if (std::ranges::find(listening, found) == listening.end()) {
+                listening.push_back(found);
+            }
+        }
     }
-    g_autoslist(GUri) addresses = soup_server_get_uris(server);
-    return static_cast<std::uint16_t>(g_uri_get_port(static_cast<GUri*>(addresses->data)));
+    return listening;
 }
 
 } // namespace
@@ -103,23 +113,25 @@ class LoopbackServer::Implementation {
 public:
     explicit Implementation(Options options) : options_(std::move(options)) {
         options_.folder = existingFolder(options_.folder);
-        std::promise<std::uint16_t> listening;
-        std::future<std::uint16_t> port = listening.get_future();
+        std::promise<std::vector<std::uint16_t>> listening;
+        std::future<std::vector<std::uint16_t>> ports = listening.get_future();
         thread_ = std::jthread(std::bind_front(&Implementation::serve, this), std::move(listening));
-        port_ = port.get();
+        ports_ = ports.get();
     }
 
-    std::uint16_t port() const { return port_; }
+    const std::vector<std::uint16_t>& ports() const { return ports_; }
     const std::string& certificate() const { return identity_.certificate; }
 
 private:
-    void serve(const std::stop_token& stop, std::promise<std::uint16_t> listening) {
+    void serve(const std::stop_token& stop, std::promise<std::vector<std::uint16_t>> listening) {
         g_autoptr(GMainContext) context = g_main_context_new();
         [[maybe_unused]] g_autoptr(GMainContextPusher) pusher = g_main_context_pusher_new(context);
         g_autoptr(SoupServer) server = soup_server_new(nullptr, nullptr);
         soup_server_add_handler(server, nullptr, handleRequest, &options_, nullptr);
         try {
-            listening.set_value(listen(server, identity_, options_.port));
+            std::vector<std::uint16_t> ports{options_.port};
+            ports.insert(ports.end(), options_.morePorts.begin(), options_.morePorts.end());
+            listening.set_value(listen(server, identity_, ports));
         } catch (const std::runtime_error&) {
             listening.set_exception(std::current_exception());
             return;
@@ -133,7 +145,7 @@ private:
 
     Options options_;
     SelfSignedCertificate identity_ = SelfSignedCertificate::generate();
-    std::uint16_t port_ = 0;
+    std::vector<std::uint16_t> ports_;
     std::jthread thread_;
 };
 
@@ -143,7 +155,11 @@ LoopbackServer::LoopbackServer(Options options)
 LoopbackServer::~LoopbackServer() = default;
 
 std::uint16_t LoopbackServer::port() const {
-    return implementation_->port();
+    return implementation_->ports().front();
+}
+
+const std::vector<std::uint16_t>& LoopbackServer::ports() const {
+    return implementation_->ports();
 }
 
 const std::string& LoopbackServer::certificatePEM() const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace example {
 
@@ -18,6 +19,8 @@ public:
         std::uint16_t port = 0;
         /// Sent with every file.
         std::map<std::string, std::string> headers;
+        /// Further ports that serve the same, with the same certificate. Zero picks a free one.
+        std::vector<std::uint16_t> morePorts;
     };
 
     /// It is listening when this returns. Throws `std::runtime_error` when the folder is missing or the port is taken.
@@ -27,6 +30,8 @@ public:
     ~LoopbackServer();
 
     std::uint16_t port() const;
+    /// That one first, then the further ones.
+    const std::vector<std::uint16_t>& ports() const;
 
     /// What a client must trust, for `platform::trustCertificate`.
     const std::string& certificatePEM() const;

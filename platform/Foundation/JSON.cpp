@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -101,7 +102,47 @@ bool convert(const Value& value, int depth, Json& json) {
         value.storage());
 }
 
+std::optional<char16_t> escapedUnit(std::string_view text, std::size_t backslash) {
+    if (backslash + 6 > text.size() || text[backslash] != '\\' || text[backslash + 1] != 'u') {
+        return std::nullopt;
+    }
+    unsigned unit = 0;
+    const char* digits = text.data() + backslash + 2;
+    const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+    return error == std::errc() && end == digits + 4 ? std::optional(static_cast<char16_t>(unit)) : std::nullopt;
+}
+
+bool isHighSurrogate(std::optional<char16_t> unit) {
+    return unit && *unit >= 0xD800 && *unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(std::optional<char16_t> unit) {
+    return unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
+}
+
+/// The text with each escaped surrogate that stands alone replaced by an escaped U+FFFD, of the same length.
+std::string withLoneSurrogatesReplaced(std::string text) {
+    for (std::size_t index = text.find('\\'); index != std::string::npos; index = text.find('\\', index)) {
+        const auto unit = escapedUnit(text, index);
+        if (isHighSurrogate(unit) && isLowSurrogate(escapedUnit(text, index + 6))) {
+            index += 12;
+        } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            text.replace(index, 6, "\\ufffd");
+            index += 6;
+        } else {
+            index += 2;
+        }
+    }
+    return text;
+}
+
 } // namespace
+
+std::optional<Value> parseScriptJSON(std::string_view text) {
+    const bool mayHoldSurrogates =
+        text.find("\\ud") != std::string_view::npos || text.find("\\uD") != std::string_view::npos;
+    return mayHoldSurrogates ? parseJSON(withLoneSurrogatesReplaced(std::string(text))) : parseJSON(text);
+}
 
 std::optional<Value> parseJSON(std::string_view text) {
     // The parser takes a zero byte for the end, and would ignore whatever follows it.

@@ -19,8 +19,12 @@ std::string withoutSecrets(const URL& url) {
 
 } // namespace
 
+std::string URLResponse::urlDescription() const {
+    return url ? withoutSecrets(*url) : "none";
+}
+
 std::string URLResponse::description() const {
-    std::string text = "{ URL: " + (url ? withoutSecrets(*url) : "none");
+    std::string text = "{ URL: " + urlDescription();
     if (http) {
         text += ", status code: " + std::to_string(http->statusCode) + ", headers: [";
         const char* separator = "";

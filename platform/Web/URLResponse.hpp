@@ -21,6 +21,11 @@ struct PLATFORM_EXPORT URLResponse {
     std::optional<URL> url;
     /// Nothing when the response did not come over HTTP or HTTPS.
     std::optional<HTTP> http;
+    /// Whether it brings the main frame's document, rather than a subframe's.
+    bool isForMainFrame = true;
+
+    /// The URL fit for a log, as in the description.
+    std::string urlDescription() const;
 
     /// Fit for a log: of the URL it holds neither the user, the query nor the fragment, and of the headers only names.
     std::string description() const;

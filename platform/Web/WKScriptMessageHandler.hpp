@@ -1,18 +1,13 @@
 #pragma once
 
-#include "platform/Foundation/Value.hpp"
+#include "platform/Web/WKScriptMessage.hpp"
 
 namespace platform {
 
 class WKUserContentController;
 
-/// What the page gave to `window.webkit.messageHandlers.<name>.postMessage`, as far as JSON can carry it.
-struct WKScriptMessage {
-    std::string name;
-    Value body;
-};
-
-/// Hears from the main frame only: no other frame can post a message. Called on the main thread.
+/// Hears from the main frame only: no other frame can post a message. The message says from which origin its document
+/// came; the handler decides whether that may speak. Called on the main thread.
 class PLATFORM_EXPORT WKScriptMessageHandler {
 public:
     virtual ~WKScriptMessageHandler() = default;

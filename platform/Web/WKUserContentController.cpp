@@ -29,7 +29,7 @@ void WKUserContentController::removeScriptMessageHandler(std::string_view name) 
 }
 
 void WKUserContentController::deliver(const WKScriptMessage& message) {
-    const auto entry = std::ranges::find(handlers_, message.name, &NamedHandler::name);
+    const auto entry = std::ranges::find(handlers_, message.name(), &NamedHandler::name);
     // A copy, because the handler may remove itself.
     if (const auto handler = entry != handlers_.end() ? entry->handler : nullptr) {
         handler->userContentControllerDidReceive(*this, message);

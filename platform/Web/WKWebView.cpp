@@ -82,9 +82,13 @@ void WKWebView::tellDelegate(FunctionRef<void(WKNavigationDelegate&)> call) {
     }
 }
 
-void WKWebView::pageDidPost(const WKScriptMessage& message) {
+void WKWebView::pageDidPost(std::span<const WKScriptMessage> messages) {
+    // Whatever a handler does, the view and its page stay until the last message is delivered.
     if (const auto self = strong(this)) {
-        configuration_.userContentController->deliver(message);
+        const auto controller = configuration_.userContentController;
+        for (const WKScriptMessage& message : messages) {
+            controller->deliver(message);
+        }
     }
 }
 

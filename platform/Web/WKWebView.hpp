@@ -51,7 +51,7 @@ private:
     /// Calls the navigation delegate, if there is one, and keeps this view alive meanwhile.
     void tellDelegate(FunctionRef<void(WKNavigationDelegate&)> call);
 
-    void pageDidPost(const WKScriptMessage& message) override;
+    void pageDidPost(std::span<const WKScriptMessage> messages) override;
     void pageDidReceive(const URLResponse& response,
                         const WKNavigationDelegate::DecisionHandler& decisionHandler) override;
     void pageDidRequestWindow(const URLRequest& request) override;

@@ -6,6 +6,8 @@
 #include "platform/Web/WKNavigationDelegate.hpp"
 #include "platform/Web/WKWebViewConfiguration.hpp"
 
+#include <span>
+
 namespace platform {
 
 /// The engine's side of one web view.
@@ -16,7 +18,8 @@ public:
     public:
         virtual ~Client() = default;
 
-        virtual void pageDidPost(const WKScriptMessage& message) = 0;
+        /// What the page posted since the last call, in order.
+        virtual void pageDidPost(std::span<const WKScriptMessage> messages) = 0;
         virtual void pageDidReceive(const URLResponse& response,
                                     const WKNavigationDelegate::DecisionHandler& decisionHandler) = 0;
         virtual void pageDidRequestWindow(const URLRequest& request) = 0;

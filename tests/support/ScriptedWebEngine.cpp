@@ -22,7 +22,16 @@ ScriptedPage::~ScriptedPage() {
 }
 
 void ScriptedPage::post(std::string handlerName, Value body) {
-    client_.pageDidPost({std::move(handlerName), std::move(body)});
+    const WKScriptMessage message(std::move(handlerName), std::move(body), {documentOrigin});
+    client_.pageDidPost({&message, 1});
+}
+
+void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messages) {
+    std::vector<WKScriptMessage> together;
+    for (const auto& [name, body] : messages) {
+        together.emplace_back(name, body, WKFrameInfo{documentOrigin});
+    }
+    client_.pageDidPost(together);
 }
 
 void ScriptedPage::postEvent(std::string name, Dictionary payload) {
@@ -52,6 +61,11 @@ void ScriptedPage::finishLoading() {
 
 void ScriptedPage::failLoading(bool wasCommitted) {
     client_.pageDidFailLoading(makeWKError(WKErrorCode::loadFailed, "Connection lost"), wasCommitted);
+}
+
+void ScriptedPage::load(const URLRequest& request) {
+    loads.push_back(request.url.absoluteString());
+    documentOrigin = request.url.origin().value_or("null");
 }
 
 void ScriptedPage::setUserContent(const std::vector<WKUserScript>& newScripts,

@@ -23,7 +23,12 @@ public:
 
     // What the page does. Each reaches the web view before it returns.
 
+    /// Where the posts come from: the origin of the last load, until the test sets another.
+    std::string documentOrigin = "null";
+
     void post(std::string handlerName, platform::Value body);
+    /// Posts them as the engine hands over what crosses together.
+    void post(const std::vector<std::pair<std::string, platform::Value>>& messages);
     /// Posts `{name, payload}` to the SDK's handler of events.
     void postEvent(std::string name, platform::Dictionary payload = {});
 
@@ -41,7 +46,7 @@ private:
     void apply(const Settings& newSettings) override { settings = newSettings; }
     void setUserContent(const std::vector<platform::WKUserScript>& newScripts,
                         const std::vector<std::string>& newNames) override;
-    void load(const platform::URLRequest& request) override { loads.push_back(request.url.absoluteString()); }
+    void load(const platform::URLRequest& request) override;
     void stopLoading() override { ++stops; }
     void evaluate(const std::string& script, platform::JavaScriptCompletion completion) override;
 

@@ -83,7 +83,7 @@ void setPinchEnabled(GtkWidget* widget, bool enabled) {
 
 WebKitPage::WebKitPage(const WKWebViewConfiguration& configuration, Client& client)
     : client_(client), session_(WebKitSession::of(*configuration.websiteDataStore)),
-      userContent_([&client](const WKScriptMessage& message) { client.pageDidPost(message); }),
+      userContent_([&client](std::span<const WKScriptMessage> messages) { client.pageDidPost(messages); }),
       view_(retainObject(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                //
                                                       "network-session", session_->networkSession(),       //
                                                       "user-content-manager", userContent_.manager(),      //
@@ -184,8 +184,10 @@ void WebKitPage::decideResponse(WebKitPolicyDecision* decision) {
             webkit_policy_decision_ignore(kept.get());
         }
     };
-    client_.pageDidReceive(
-        converted(webkit_response_policy_decision_get_response(WEBKIT_RESPONSE_POLICY_DECISION(decision))), answer);
+    auto* responseDecision = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    URLResponse response = converted(webkit_response_policy_decision_get_response(responseDecision));
+    response.isForMainFrame = webkit_response_policy_decision_is_main_frame_main_resource(responseDecision) != FALSE;
+    client_.pageDidReceive(response, answer);
 }
 
 void WebKitPage::requestWindow(WebKitNavigationAction* action) {

@@ -10,15 +10,37 @@ namespace {
 
 constexpr const char* privateWorld = "platform";
 
-// A message travels as one text: the handler's name, a line break and the body as JSON. The events go to `performance`,
-// which both worlds see and where no listener of the page gets in their way. `document.open()` runs both scripts again.
+// The page's handlers hand each message to the relay in a DOM event, as one text: the handler's name, a line break and
+// the body as JSON, which holds no line break. The events go to `performance`, which both worlds see and where no
+// listener of the page gets in their way. `document.open()` runs both scripts again.
+//
+// The relay sends each crossing with the top document's origin in front, and a line for each name and each body. The
+// first message of a task crosses at once, alone, as it would from a page that never returns; those that follow it
+// cross together when the task's script has returned. So a flood crosses into the host's main loop in two crossings a
+// task, in order, and before the answer to an evaluation that posted it.
 
 constexpr const char* relayScript = R"js(
 window.relay ??= webkit.messageHandlers.relay;
-window.forward ??= ({ detail }) => {
-    if (typeof detail === 'string') {
-        relay.postMessage(detail);
+window.outbox ??= { messages: [], isOpen: false };
+window.send ??= messages => relay.postMessage(location.origin + '\n' + messages.join('\n'));
+window.sendRest ??= () => {
+    outbox.isOpen = false;
+    if (outbox.messages.length > 0) {
+        send(outbox.messages.splice(0));
     }
+};
+window.forward ??= ({ detail }) => {
+    const lineBreak = typeof detail === 'string' ? detail.indexOf('\n') : -1;
+    if (lineBreak < 1 || detail.includes('\n', lineBreak + 1)) {
+        return;
+    }
+    if (outbox.isOpen) {
+        outbox.messages.push(detail);
+        return;
+    }
+    outbox.isOpen = true;
+    queueMicrotask(sendRest);
+    send([detail]);
 };
 performance.addEventListener('scriptmessage', forward);)js";
 
@@ -26,26 +48,37 @@ performance.addEventListener('scriptmessage', forward);)js";
 constexpr const char* handlersScript = R"js((names => {
     const { CustomEvent, JSON: { stringify } } = window;
     const dispatch = performance.dispatchEvent.bind(performance);
-    // UTF-8 cannot carry half of a surrogate pair, which `stringify` writes as an escape.
-    const repaired = json => json.includes('\\ud')
-        ? json.replace(/\\\\|\\ud[89a-f]../g, escape => (escape.length === 2 ? escape : '\ufffd'))
-        : json;
     const handler = name => ({
         postMessage(body) {
-            dispatch(new CustomEvent('scriptmessage', { detail: name + '\n' + repaired(stringify(body) ?? 'null') }));
+            dispatch(new CustomEvent('scriptmessage', { detail: name + '\n' + (stringify(body) ?? 'null') }));
         },
     });
     window.webkit ??= { messageHandlers: Object.fromEntries(names.map(name => [name, handler(name)])) };
 }))js";
 
-/// Nothing when the text is malformed or nested too deeply.
-std::optional<WKScriptMessage> decodedMessage(std::string_view text) {
-    const auto lineBreak = text.rfind('\n');
-    auto body = lineBreak != std::string_view::npos ? parseJSON(text.substr(lineBreak + 1)) : std::nullopt;
-    if (!body) {
+/// Takes the text up to the next line break, or all that is left.
+std::optional<std::string_view> nextLine(std::string_view& text) {
+    if (text.data() == nullptr) {
         return std::nullopt;
     }
-    return WKScriptMessage{std::string(text.substr(0, lineBreak)), std::move(*body)};
+    const auto lineBreak = text.find('\n');
+    const std::string_view line = text.substr(0, lineBreak);
+    text = lineBreak != std::string_view::npos ? text.substr(lineBreak + 1) : std::string_view();
+    return line;
+}
+
+/// The bodies are left as they came, to be read when someone asks.
+std::vector<WKScriptMessage> decodedMessages(std::string_view text) {
+    std::vector<WKScriptMessage> messages;
+    const auto origin = nextLine(text);
+    while (true) {
+        const auto name = nextLine(text);
+        const auto body = nextLine(text);
+        if (!name || !body) {
+            return messages;
+        }
+        messages.emplace_back(std::string(*name), std::string(*body), WKFrameInfo{std::string(*origin)});
+    }
 }
 
 std::string patternForHost(const std::string& host) {
@@ -55,12 +88,10 @@ std::string patternForHost(const std::string& host) {
 
 } // namespace
 
-WebKitUserContent::WebKitUserContent(std::function<void(const WKScriptMessage&)> receiver)
+WebKitUserContent::WebKitUserContent(std::function<void(std::span<const WKScriptMessage>)> receiver)
     : manager_(webkit_user_content_manager_new()) {
     const auto receive = [receiver = std::move(receiver)](JSCValue* text) {
-        if (const auto message = decodedMessage(takeString(jsc_value_to_string(text)))) {
-            receiver(*message);
-        }
+        receiver(decodedMessages(takeString(jsc_value_to_string(text))));
     };
     messageReceived_ = SignalConnection(manager(), "script-message-received::relay", receive);
     webkit_user_content_manager_register_script_message_handler(manager(), "relay", privateWorld);

@@ -6,16 +6,20 @@
 
 #include <webkit/webkit.h>
 
+#include <span>
+
 namespace platform {
 
 /// All that is put into the documents of one web view, and the road on which the main frame's messages come back.
 ///
 /// A handler that the engine registers in the page's world can be called by any frame, and does not learn by which.
 /// So the engine's handler lives in a private world. The main frame gets a `window.webkit.messageHandlers` of our own,
-/// which passes each message there in a DOM event; no foreign frame can send an event to the main frame.
+/// which passes each message there in a DOM event; no foreign frame can send an event to the main frame. The relay
+/// there adds the top document's origin, which no script of the page can change.
 class WebKitUserContent {
 public:
-    explicit WebKitUserContent(std::function<void(const WKScriptMessage&)> receiver);
+    /// The receiver gets what the main frame posted, in order, a few messages at a time.
+    explicit WebKitUserContent(std::function<void(std::span<const WKScriptMessage>)> receiver);
 
     WebKitUserContentManager* manager() const { return manager_.get(); }
 

@@ -30,7 +30,8 @@ std::unique_ptr<HostWindow> openHostWindow() {
 
 WebTest::WebTest()
     : server({.folder = NSBundle::main().bundlePath() / "site",
-              .headers = {{"Set-Cookie", "visit=secret-cookie; Max-Age=3600; Secure"}}}),
+              .headers = {{"Set-Cookie", "visit=secret-cookie; Max-Age=3600; Secure"}},
+              .morePorts = {0}}),
       hostWindow(openHostWindow()), window(make<UIWindow>(CGRect{0, 0, 390, 844})) {
     window->setBackgroundColor(UIColor::rgb(0xFF0000));
     window->makeKeyAndVisible();
@@ -64,6 +65,10 @@ void WebTest::display(const std::string& hostAndPort, const std::string& path) {
 
 std::string WebTest::contentHost() const {
     return "localhost:" + std::to_string(server.port());
+}
+
+std::string WebTest::otherPortHost() const {
+    return "localhost:" + std::to_string(server.ports().at(1));
 }
 
 std::string WebTest::foreignHost() const {

@@ -17,7 +17,8 @@ class HostWindow;
 namespace vosket {
 
 /// A content controller in a real window, with the real engine and a server for the pages in bundle/site.
-/// The content comes from "localhost"; the same server is a foreign site as "127.0.0.1".
+/// The content comes from "localhost"; the same server is a foreign site as "127.0.0.1", and a foreign origin of the
+/// same host on its second port.
 class WebTest : public testing::Test {
 protected:
     struct Answer {
@@ -36,6 +37,7 @@ protected:
 
     std::string contentHost() const;
     std::string foreignHost() const;
+    std::string otherPortHost() const;
 
     Answer evaluate(const std::string& script);
     /// The test fails when the script does. All that the script posted has arrived by then.

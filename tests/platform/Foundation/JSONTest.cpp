@@ -43,6 +43,23 @@ TEST(JSON, RefusesMalformedText) {
     }
 }
 
+TEST(JSON, AScriptsTextMayHoldLoneSurrogates) {
+    const std::pair<std::string, std::optional<Value>> cases[] = {
+        {R"(["abc\ud83d"])", Array{"abc\xEF\xBF\xBD"}},
+        {R"({"\uDC00\uD800": 1})", Dictionary{{"\xEF\xBF\xBD\xEF\xBF\xBD", 1}}},
+        {R"("\ud83d\ude00 \ud83d")", "\xF0\x9F\x98\x80 \xEF\xBF\xBD"},
+        {R"("\\ud83d")", "\\ud83d"},
+        {R"("\\\ud83d")", "\\\xEF\xBF\xBD"},
+        {R"("\u0041\ud8")", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(parseScriptJSON(text), value) << text;
+    }
+    for (const std::string& text : {""s, "{} x"s, "{}\0x"s, R"(\ud800)"s, R"({"a": \ud800})"s}) {
+        EXPECT_EQ(parseScriptJSON(text), std::nullopt) << text;
+    }
+}
+
 TEST(JSON, RefusesWhatItCannotCarry) {
     for (const Value& value : Array{Data(), Date(), NAN, HUGE_VAL, "\xff", Dictionary{{"\xff", 1}}}) {
         EXPECT_EQ(writeJSON(Array{1, value}), std::nullopt) << value.description();

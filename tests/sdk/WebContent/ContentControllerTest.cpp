@@ -40,6 +40,8 @@ protected:
         controller =
             make<VosketContentController>(make<VSessionConfiguration>("key", "en_GB", VSDKSettings::fallback()));
         controller->setDelegate(delegate);
+        // As if the content had been loaded.
+        engine.page().documentOrigin = "https://shop.test:8443";
         return engine.page();
     }
 
@@ -229,10 +231,11 @@ TEST_F(ContentControllerTest, SavedDataIsInstalledLastAndForTheContentHostAlone)
     EXPECT_THAT(start().userScripts, ElementsAre(_, _, _, _, viewport));
 
     VPersistenceController::writeLocalStorage(dataFromText("{}"));
-    const WKUserScript savedData{.source = WebRequest::loadUserData("{}"), .onlyForHost = "shop.test"};
+    const WKUserScript savedData{.source = WebRequest::loadUserData("{}", "https://shop.test:8443"),
+                                 .onlyForHost = "shop.test"};
     EXPECT_THAT(start().userScripts, ElementsAre(_, _, _, _, viewport, savedData));
     EXPECT_THAT(viewport.source, SizeIs(232));
-    EXPECT_THAT(savedData.source, SizeIs(168));
+    EXPECT_THAT(savedData.source, SizeIs(259));
 }
 
 TEST_F(ContentControllerTest, SavedDataThatIsNoJSONObjectIsReportedAndLeftAlone) {
@@ -270,7 +273,7 @@ TEST_F(ContentControllerTest, DelegatesAreNotKeptAlive) {
     EXPECT_EQ(controller->delegate(), nullptr);
     page.postEvent("leave");
 
-    const auto orphan = make<VWebController>(std::weak_ptr<VWebControllerDelegate>());
+    const auto orphan = make<VWebController>(std::weak_ptr<VWebControllerDelegate>(), std::nullopt);
     orphan->webViewDidFinish(*controller->webContent());
     EXPECT_THAT(log.messages(Level::error, Tag::network()), ElementsAre("Failed to locate a delegate object"));
 }

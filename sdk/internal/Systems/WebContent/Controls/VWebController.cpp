@@ -1,5 +1,6 @@
 #include "sdk/internal/Systems/WebContent/Controls/VWebController.hpp"
 
+#include "platform/Foundation/JSON.hpp"
 #include "sdk/internal/CustomUI/WebKit/VWebView.hpp"
 #include "sdk/internal/Extensions/Foundation/Dictionary.hpp"
 #include "sdk/internal/Extensions/Foundation/URL.hpp"
@@ -25,11 +26,35 @@ VWebController::~VWebController() {
 }
 
 void VWebController::userContentControllerDidReceive(WKUserContentController&, const WKScriptMessage& message) {
-    if (message.name == HandlerAction::logging) {
-        v_logger().debug([&] { return message.body.description(); }, Tag::webconsole());
-    } else if (message.name == HandlerAction::events) {
-        receiveEvent(message.body);
+    if (!isFromContentOrigin(message)) {
+        return;
     }
+    // The body is read only where it is used: not at all for a console line that nobody logs.
+    if (message.name() == HandlerAction::logging) {
+        v_logger().debug(
+            [&] {
+                const auto& body = message.body();
+                return body ? std::optional(body->description()) : std::nullopt;
+            },
+            Tag::webconsole());
+    } else if (message.name() == HandlerAction::events) {
+        if (const auto& body = message.body()) {
+            receiveEvent(*body);
+        }
+    }
+}
+
+bool VWebController::isFromContentOrigin(const WKScriptMessage& message) {
+    const std::string& origin = message.frameInfo().securityOrigin;
+    if (origin == contentOrigin_) {
+        return true;
+    }
+    if (!std::exchange(hasWarnedOfForeignDocument_, true)) {
+        v_logger().warning(
+            [&] { return "Ignoring the messages of a document of " + origin + ", which is not the content's origin"; },
+            Tag::network());
+    }
+    return false;
 }
 
 void VWebController::receiveEvent(const Value& body) {
@@ -55,6 +80,17 @@ void VWebController::webViewDecidePolicy(WKWebView& webView, const URLResponse& 
     if (!response.url || !response.http) {
         decisionHandler(WKNavigationResponsePolicy::cancel);
         return;
+    }
+    if (response.isForMainFrame) {
+        hasWarnedOfForeignDocument_ = false;
+        if (response.http->statusCode >= 400) {
+            v_logger().warning(
+                [&] {
+                    return "The page's server answered with the error status " +
+                           std::to_string(response.http->statusCode) + " for " + response.urlDescription();
+                },
+                Tag::network());
+        }
     }
     v_logger().verbose([&] { return "Allow navigationResponse for " + response.description(); }, Tag::network());
     v_apply(webView, response.http->headerFields, *response.url);
@@ -99,18 +135,22 @@ void VWebController::triggerSetZoomScale(VWebView& webView) {
         {.source = WebRequest::disableZoomScale(), .injectionTime = WKUserScriptInjectionTime::atDocumentEnd});
 }
 
-void VWebController::triggerLoadUserData(VWebView& webView, const std::string& contentHost) {
+void VWebController::triggerLoadUserData(VWebView& webView, const std::string& contentOrigin) {
     const auto savedData = VPersistenceController::readLocalStorage();
     if (!savedData) {
         return;
     }
-    // The text becomes part of a script, where anything but JSON would run as code.
-    if (!v_toNSDictionary(*savedData)) {
+    // What the page's `JSON.stringify` wrote, lone surrogates and all, is what the page's `JSON.parse` reads back.
+    const auto parsed = parseScriptJSON(*savedData);
+    if (!parsed || !parsed->asDictionary()) {
         v_logger().error("Unable to load user data, it is not a JSON object", Tag::persistence());
         return;
     }
+    // The allow-list lets the script into documents of the content's host on any port; the script checks the rest.
+    const auto url = URL::fromString(contentOrigin);
+    const auto host = url ? url->host() : std::nullopt;
     webView.configuration().userContentController->addUserScript(
-        {.source = WebRequest::loadUserData(*savedData), .onlyForHost = contentHost});
+        {.source = WebRequest::loadUserData(*savedData, contentOrigin), .onlyForHost = host});
 }
 
 void VWebController::triggerSaveUserData(VWebView& webView) {

@@ -19,8 +19,9 @@ public:
     virtual void triggerSetZoomScale(VWebView& webView) = 0;
 
     /// Installs a script that, at every later load, puts the data that is saved now into the local storage of
-    /// documents from that host. Saved data that is no JSON object is reported and left alone.
-    virtual void triggerLoadUserData(VWebView& webView, const std::string& contentHost) = 0;
+    /// documents of that origin, before their own scripts run. Saved data that is no JSON object is reported and left
+    /// alone.
+    virtual void triggerLoadUserData(VWebView& webView, const std::string& contentOrigin) = 0;
 
     virtual void triggerSaveUserData(VWebView& webView) = 0;
     virtual void triggerToggleState(VWebView& webView) = 0;

@@ -21,7 +21,7 @@ VosketContentController::VosketContentController(std::shared_ptr<VSessionConfigu
 
 void VosketContentController::init() {
     NSObject::init();
-    const auto webController = make<VWebController>(weak(this));
+    const auto webController = make<VWebController>(weak(this), configuration_->contentOrigin());
     webController_ = webController;
     messageHandler_ = make<VWebViewLeakAvoider>(webController);
 
@@ -30,8 +30,8 @@ void VosketContentController::init() {
     webView->setUIDelegate(webController);
     webView->setInspectable(configuration_->inspectable());
     webController->triggerSetZoomScale(*webView);
-    if (const auto url = contentURL(); url && url->host()) {
-        webController->triggerLoadUserData(*webView, *url->host());
+    if (const auto origin = configuration_->contentOrigin()) {
+        webController->triggerLoadUserData(*webView, *origin);
     }
     displayView_->setWebContent(webView);
     fixZoomScale();

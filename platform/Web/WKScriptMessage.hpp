@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Foundation/Value.hpp"
+#include "platform/Runtime/Export.hpp"
+
+namespace platform {
+
+/// The frame whose document posted a message.
+struct WKFrameInfo {
+    /// As the document writes `location.origin`, as in "https://shop.test:8443"; "null" when it has no origin of its
+    /// own, as a sandboxed document.
+    std::string securityOrigin;
+};
+
+/// What the page gave to `window.webkit.messageHandlers.<name>.postMessage`, as far as JSON can carry it. The body is
+/// read only when it is asked for, so that a message that nobody reads costs next to nothing. Main thread only.
+class PLATFORM_EXPORT WKScriptMessage {
+public:
+    /// `bodyJSON` as the page's `JSON.stringify` wrote it.
+    WKScriptMessage(std::string name, std::string bodyJSON, WKFrameInfo frameInfo);
+    /// For an engine that has the body as a value already.
+    WKScriptMessage(std::string name, Value body, WKFrameInfo frameInfo);
+
+    const std::string& name() const { return name_; }
+    const WKFrameInfo& frameInfo() const { return frameInfo_; }
+
+    /// Read at the first call. Nothing when the text is malformed or nested too deeply.
+    const std::optional<Value>& body() const;
+
+private:
+    std::string name_;
+    std::string bodyJSON_;
+    WKFrameInfo frameInfo_;
+    mutable std::optional<std::optional<Value>> body_;
+};
+
+} // namespace platform
