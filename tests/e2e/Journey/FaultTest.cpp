@@ -85,7 +85,7 @@ TEST_F(Fault, TheSavedFileIsGarbage) {
 
     // The engine's own copy of the list is untouched, and is saved anew.
     openShopWith("Heron Desk Lamp");
-    EXPECT_TRUE(process->output().find("Unable to load user data") != std::string::npos);
+    EXPECT_TRUE(process->output().find("VosketUserData.json: it is not a JSON object") != std::string::npos);
     useAndCloseTheShop();
     expectSaved("Heron Desk Lamp");
 }

@@ -41,7 +41,7 @@ TEST_F(IsolationTest, SavedTextNeverRunsAsCode) {
     VPersistenceController::writeLocalStorage(dataFromText("{}); window.attacked = true; ({}"));
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(run("'attacked' in window"), false);
-    EXPECT_THAT(log.messages(VLogger::Level::error, Tag::persistence()), SizeIs(1));
+    EXPECT_THAT(log.messages(VLogger::Level::error, Tag::global()), SizeIs(1));
 }
 
 TEST_F(IsolationTest, ANewWindowIsRefusedAndPanelsReturnAtOnce) {

@@ -238,13 +238,11 @@ TEST_F(ContentControllerTest, SavedDataIsInstalledLastAndForTheContentHostAlone)
     EXPECT_THAT(savedData.source, SizeIs(259));
 }
 
-TEST_F(ContentControllerTest, SavedDataThatIsNoJSONObjectIsReportedAndLeftAlone) {
+TEST_F(ContentControllerTest, SavedDataThatIsNoJSONObjectIsLeftAlone) {
     using namespace std::string_literals;
     for (const std::string& text : {"{}); attack(); ({}"s, "{a: attack()}"s, "[]"s, ""s, "{}\0); attack("s}) {
         VPersistenceController::writeLocalStorage(dataFromText(text));
-        log.clear();
         EXPECT_THAT(start().userScripts, SizeIs(5)) << text;
-        EXPECT_THAT(log.messages(Level::error, Tag::persistence()), SizeIs(1)) << text;
         EXPECT_EQ(VPersistenceController::readLocalStorage(), text);
     }
 }

@@ -1,10 +1,10 @@
 #include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
 
 #include "platform/Foundation/FileManager.hpp"
+#include "platform/Foundation/JSON.hpp"
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Runtime/Immortal.hpp"
 #include "sdk/internal/Constants.hpp"
-#include "sdk/internal/Extensions/Foundation/Dictionary.hpp"
 #include "sdk/internal/Extensions/Foundation/URL.hpp"
 #include "sdk/internal/MobileSDKLogger.hpp"
 #include "sdk/internal/ReverseDomain.hpp"
@@ -37,7 +37,7 @@ void reportIfDamaged(const std::filesystem::path& file, const std::optional<std:
         logDamagedFile(file, "it is not UTF-8");
     } else if (text->empty()) {
         logDamagedFile(file, "it is empty");
-    } else if (!v_toNSDictionary(*text)) {
+    } else if (const auto parsed = parseScriptJSON(*text); !parsed || !parsed->asDictionary()) {
         logDamagedFile(file, "it is not a JSON object");
     }
 }

@@ -141,9 +141,8 @@ void VWebController::triggerLoadUserData(VWebView& webView, const std::string& c
         return;
     }
     // What the page's `JSON.stringify` wrote, lone surrogates and all, is what the page's `JSON.parse` reads back.
-    const auto parsed = parseScriptJSON(*savedData);
-    if (!parsed || !parsed->asDictionary()) {
-        v_logger().error("Unable to load user data, it is not a JSON object", Tag::persistence());
+    // Reading the file has already named it when it is not a JSON object.
+    if (const auto parsed = parseScriptJSON(*savedData); !parsed || !parsed->asDictionary()) {
         return;
     }
     // The allow-list lets the script into documents of the content's host on any port; the script checks the rest.
