@@ -46,6 +46,17 @@ void ScriptedPage::requestWindow(const URL& url) {
     client_.pageDidRequestWindow({url});
 }
 
+std::optional<WKNavigationActionPolicy> ScriptedPage::navigate(const WKNavigationAction& action) {
+    const auto decision = std::make_shared<std::optional<WKNavigationActionPolicy>>();
+    client_.pageWillNavigate(action, [decision](WKNavigationActionPolicy policy) { *decision = policy; });
+    return *decision;
+}
+
+void ScriptedPage::commit(const URL& url) {
+    committedURL_ = url;
+    client_.pageDidCommitLoading();
+}
+
 void ScriptedPage::finishLoading() {
     client_.pageDidFinishLoading();
 }

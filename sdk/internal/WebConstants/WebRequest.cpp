@@ -1,5 +1,7 @@
 #include "sdk/internal/WebConstants/WebRequest.hpp"
 
+#include "platform/Foundation/JSON.hpp"
+
 namespace vosket {
 namespace {
 
@@ -54,6 +56,11 @@ std::string WebRequest::commandUpdateParameters(std::string_view json) {
 
 std::string WebRequest::commandReadUIState() {
     return applicationCall("getUIState");
+}
+
+std::string WebRequest::inContentDocument(std::string_view origin, std::string_view command) {
+    const std::string literal = writeJSON(Value(std::string(origin))).value_or("null");
+    return "if (location.origin === " + literal + ") { " + std::string(command) + " }";
 }
 
 } // namespace vosket

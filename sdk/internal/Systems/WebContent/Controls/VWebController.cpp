@@ -1,5 +1,6 @@
 #include "sdk/internal/Systems/WebContent/Controls/VWebController.hpp"
 
+#include "platform/UI/UIApplication.hpp"
 #include "sdk/internal/CustomUI/WebKit/VWebView.hpp"
 #include "sdk/internal/Extensions/Foundation/Dictionary.hpp"
 #include "sdk/internal/Extensions/Foundation/URL.hpp"
@@ -49,6 +50,23 @@ void VWebController::receiveEvent(const Value& body) {
     }
 }
 
+void VWebController::webViewDecidePolicyForNavigationAction(WKWebView&, const WKNavigationAction& action,
+                                                            const ActionDecisionHandler& decisionHandler) {
+    const URL& url = action.request.url;
+    if (!action.targetFrame || !action.targetFrame->isMainFrame || isOfContentOrigin(url)) {
+        decisionHandler(WKNavigationActionPolicy::allow);
+        return;
+    }
+    decisionHandler(WKNavigationActionPolicy::cancel);
+    const std::string destination = url.origin().value_or(url.scheme() + ":");
+    if (action.isUserGesture && !action.isRedirect) {
+        v_logger().info([&] { return "Handing a link to " + destination + " to the desktop"; }, Tag::network());
+        UIApplication::shared().open(url);
+    } else {
+        v_logger().warning([&] { return "Refused to let the page leave for " + destination; }, Tag::network());
+    }
+}
+
 void VWebController::webViewDecidePolicy(WKWebView& webView, const URLResponse& response,
                                          const DecisionHandler& decisionHandler) {
     v_logger().verbose(Tag::network());
@@ -89,6 +107,19 @@ std::shared_ptr<VWebControllerDelegate> VWebController::delegateForLoadReport() 
     return receiver;
 }
 
+bool VWebController::isOfContentOrigin(const URL& url) const {
+    const auto receiver = delegate();
+    const auto origin = receiver ? receiver->contentOrigin() : std::nullopt;
+    return origin && url.origin() == origin;
+}
+
+void VWebController::evaluateInContent(VWebView& webView, std::string_view command, JavaScriptCompletion completion) {
+    const auto receiver = delegate();
+    if (const auto origin = receiver ? receiver->contentOrigin() : std::nullopt) {
+        webView.asyncEvaluation(WebRequest::inContentDocument(*origin, command), std::move(completion));
+    }
+}
+
 std::shared_ptr<WKWebView> VWebController::webViewCreateWebView(WKWebView&, const URLRequest&) {
     v_logger().verbose(Tag::network());
     return nullptr;
@@ -114,33 +145,33 @@ void VWebController::triggerLoadUserData(VWebView& webView, const std::string& c
 }
 
 void VWebController::triggerSaveUserData(VWebView& webView) {
-    webView.asyncEvaluation(WebRequest::commandStoreUserData());
+    evaluateInContent(webView, WebRequest::commandStoreUserData());
 }
 
 void VWebController::triggerToggleState(VWebView& webView) {
     v_logger().verbose(Tag::network());
-    webView.asyncEvaluation(WebRequest::commandToggleState());
+    evaluateInContent(webView, WebRequest::commandToggleState());
 }
 
 void VWebController::triggerAddOffering(VWebView& webView, const VosketOfferingRequest& request,
                                         JavaScriptCompletion completion) {
     v_logger().verbose(Tag::network());
     if (const auto json = request.encode()) {
-        webView.asyncEvaluation(WebRequest::commandAddOffering(*json), std::move(completion));
+        evaluateInContent(webView, WebRequest::commandAddOffering(*json), std::move(completion));
     }
 }
 
 void VWebController::triggerTransaction(VWebView& webView, const VosketTransactionRequest& request) {
     v_logger().verbose(Tag::network());
     if (const auto json = request.encode()) {
-        webView.asyncEvaluation(WebRequest::commandTransaction(*json));
+        evaluateInContent(webView, WebRequest::commandTransaction(*json));
     }
 }
 
 void VWebController::triggerParametersUpdate(VWebView& webView, const URL& url) {
     v_logger().verbose(Tag::network());
     if (const auto json = v_queryItemsAsJSONString(url)) {
-        webView.asyncEvaluation(WebRequest::commandUpdateParameters(*json));
+        evaluateInContent(webView, WebRequest::commandUpdateParameters(*json));
     }
 }
 

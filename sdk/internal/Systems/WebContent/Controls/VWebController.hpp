@@ -10,7 +10,8 @@
 namespace vosket {
 
 /// The web view's partner: it turns the page's messages into events, lets only HTTP responses show, refuses new
-/// windows and sends the SDK's scripts. A malformed message is dropped without a word. Main thread only.
+/// windows, keeps the main frame on the content's origin and sends the SDK's scripts, to documents of that origin
+/// alone. A malformed message is dropped without a word. Main thread only.
 class VWebController final : public NSObject,
                              public WKScriptMessageHandler,
                              public WKNavigationDelegate,
@@ -25,6 +26,9 @@ public:
 
     void userContentControllerDidReceive(WKUserContentController& controller, const WKScriptMessage& message) override;
 
+    /// The main frame may go to another origin only by the user's hand, and then the link goes to the desktop instead.
+    void webViewDecidePolicyForNavigationAction(WKWebView& webView, const WKNavigationAction& action,
+                                                const ActionDecisionHandler& decisionHandler) override;
     void webViewDecidePolicy(WKWebView& webView, const URLResponse& response,
                              const DecisionHandler& decisionHandler) override;
     void webViewDidFinish(WKWebView& webView) override;
@@ -46,6 +50,11 @@ private:
 
     /// Logs an error when there is none.
     std::shared_ptr<VWebControllerDelegate> delegateForLoadReport() const;
+
+    bool isOfContentOrigin(const URL& url) const;
+    /// Sends the command to the page only if its document is of the content's origin; elsewhere the completion gets
+    /// no answer. With no origin known, nothing is sent.
+    void evaluateInContent(VWebView& webView, std::string_view command, JavaScriptCompletion completion = {});
 
     std::weak_ptr<VWebControllerDelegate> delegate_;
 };

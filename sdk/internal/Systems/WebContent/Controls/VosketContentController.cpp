@@ -56,6 +56,10 @@ std::string VosketContentController::identifier() const {
     return configuration_->apiKey();
 }
 
+std::optional<std::string> VosketContentController::contentOrigin() const {
+    return configuration_->contentOrigin();
+}
+
 std::optional<URL> VosketContentController::contentURL() const {
     return configuration_->sessionURL();
 }
