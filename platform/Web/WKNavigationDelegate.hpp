@@ -35,7 +35,7 @@ public:
         decisionHandler(WKNavigationResponsePolicy::allow);
     }
 
-    /// The frame shows the new document now, although it may still be loading.
+    /// The main frame shows its new document now, although that may still be loading.
     virtual void webViewDidCommit(WKWebView&) {}
 
     virtual void webViewDidFinish(WKWebView&) {}
