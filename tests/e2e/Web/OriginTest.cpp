@@ -1,6 +1,7 @@
 #include "platform/UI/UIButton.hpp"
 #include "platform/Web/SFSafariViewController.hpp"
 #include "platform/Web/TrustedCertificates.hpp"
+#include "sdk/internal/WebConstants/WebRequest.hpp"
 #include "tests/e2e/Web/WebTest.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "tests/support/ViewSearch.hpp"
@@ -98,6 +99,20 @@ TEST_F(OriginTest, ALinkThatTheUserFollowsElsewhereGoesToTheDesktop) {
     ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
     EXPECT_THAT(linksHandedOver(1), SizeIs(1));
     expectTheContentPageKeepsTheBridge();
+}
+
+TEST_F(OriginTest, TheSDKsCallsRunOnlyInADocumentOfTheContentsOrigin) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    using WebRequest = MobileSDKConstants::WebRequest;
+    const std::string command = "received.called = true; 'adding'";
+    EXPECT_EQ(run(WebRequest::inContentDocument(controller->contentOrigin().value(), command)), "adding");
+    EXPECT_EQ(run("received.called"), true);
+    run("delete received.called");
+    for (const std::string& origin :
+         std::vector<std::string>{"https://" + foreignHost(), "https://localhost", "null", ""}) {
+        EXPECT_EQ(evaluate(WebRequest::inContentDocument(origin, command)).result, std::nullopt) << origin;
+    }
+    EXPECT_EQ(run("'called' in received"), false);
 }
 
 TEST_F(OriginTest, TheInAppBrowserFollowsItsPageToAnotherHost) {
