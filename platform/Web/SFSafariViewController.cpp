@@ -45,6 +45,12 @@ std::shared_ptr<UILabel> addLabel(UIView& parent, std::string text) {
     return label;
 }
 
+/// Links and redirects lead elsewhere, and the bar must say where, and whether the page came unencrypted.
+std::string barTitle(const URL& url) {
+    const std::string host = url.host().value_or("");
+    return url.scheme() == "https" ? host : url.scheme() + "://" + host;
+}
+
 } // namespace
 
 bool SFSafariViewController::isSupported(const URL& url) {
@@ -72,7 +78,7 @@ std::shared_ptr<UIView> SFSafariViewController::addBar() {
     bar->setBackgroundColor(UIColor::rgb(0xF4F4F7));
     const auto closeButton = addButton(*bar, "Close", weakly(this, &SFSafariViewController::close));
     const auto openButton = addButton(*bar, "Open in Browser", weakly(this, &SFSafariViewController::openInBrowser));
-    hostLabel_ = addLabel(*bar, url_.host().value_or(""));
+    hostLabel_ = addLabel(*bar, barTitle(url_));
     NSLayoutConstraint::activate({
         bar->topAnchor().equalTo(root.topAnchor()),
         bar->leadingAnchor().equalTo(root.leadingAnchor()),
@@ -89,27 +95,24 @@ std::shared_ptr<UIView> SFSafariViewController::addBar() {
 void SFSafariViewController::addPage(UIView& bar) {
     UIView& root = *view();
     const WKWebViewConfiguration configuration{.websiteDataStore = WKWebsiteDataStore::nonPersistent()};
-    const auto page = addTo(root, make<WKWebView>(CGRect(), configuration));
+    page_ = addTo(root, make<WKWebView>(CGRect(), configuration));
     NSLayoutConstraint::activate({
-        page->topAnchor().equalTo(bar.bottomAnchor()),
-        page->leadingAnchor().equalTo(root.leadingAnchor()),
-        page->trailingAnchor().equalTo(root.trailingAnchor()),
-        page->bottomAnchor().equalTo(root.bottomAnchor()),
+        page_->topAnchor().equalTo(bar.bottomAnchor()),
+        page_->leadingAnchor().equalTo(root.leadingAnchor()),
+        page_->trailingAnchor().equalTo(root.trailingAnchor()),
+        page_->bottomAnchor().equalTo(root.bottomAnchor()),
     });
-    page->setNavigationDelegate(weak(this));
-    page->load({.url = url_});
+    page_->setNavigationDelegate(weak(this));
+    page_->load({.url = url_});
 }
 
-void SFSafariViewController::webViewDidFinish(WKWebView& webView) {
+void SFSafariViewController::webViewDidCommit(WKWebView& /*webView*/) {
+    hostLabel_->setText(barTitle(shownURL()));
+}
+
+void SFSafariViewController::webViewDidFinish(WKWebView& /*webView*/) {
     hasShownPage_ = true;
     failureLabel_->setHidden(true);
-    // Links and redirects lead elsewhere, and the bar must say where. No page can redefine `location`.
-    webView.evaluateJavaScript("location.hostname",
-                               weakly(this, [](SFSafariViewController& self, const std::optional<Value>& host, auto&&) {
-                                   if (host && host->asString() != nullptr) {
-                                       self.hostLabel_->setText(*host->asString());
-                                   }
-                               }));
 }
 
 void SFSafariViewController::webViewDidFailProvisionalNavigation(WKWebView& /*webView*/, const NSError& /*error*/) {
@@ -126,7 +129,11 @@ void SFSafariViewController::openInBrowser() {
     if (const auto delegate = delegate_.lock()) {
         delegate->safariViewControllerWillOpenInBrowser(*this);
     }
-    UIApplication::shared().open(url_);
+    UIApplication::shared().open(shownURL());
+}
+
+URL SFSafariViewController::shownURL() const {
+    return page_ ? page_->url().value_or(url_) : url_;
 }
 
 } // namespace platform

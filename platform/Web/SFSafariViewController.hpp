@@ -18,8 +18,9 @@ public:
     virtual void safariViewControllerWillOpenInBrowser(SFSafariViewController& controller) = 0;
 };
 
-/// The in-app browser: a web page under a bar with which the user closes it or hands the link to the desktop.
-/// The page has no bridge, and its cookies and storage go with it.
+/// The in-app browser: a web page under a bar with which the user closes it or hands the page to the desktop.
+/// The bar names the host of the page on screen, and its scheme unless that is https. The page has no bridge, and
+/// its cookies and storage go with it.
 class PLATFORM_EXPORT SFSafariViewController final : public UIViewController, public WKNavigationDelegate {
 public:
     /// Only http and https links are.
@@ -32,6 +33,7 @@ public:
 
     void viewDidLoad() override;
 
+    void webViewDidCommit(WKWebView& webView) override;
     void webViewDidFinish(WKWebView& webView) override;
     void webViewDidFailProvisionalNavigation(WKWebView& webView, const NSError& error) override;
 
@@ -40,9 +42,12 @@ private:
     void addPage(UIView& bar);
     void close();
     void openInBrowser();
+    /// The first link until a page shows.
+    URL shownURL() const;
 
     URL url_;
     std::weak_ptr<SFSafariViewControllerDelegate> delegate_;
+    std::shared_ptr<WKWebView> page_;
     std::shared_ptr<UILabel> hostLabel_;
     std::shared_ptr<UILabel> failureLabel_;
     bool hasShownPage_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Web/URLResponse.hpp"
+#include "platform/Web/WKNavigationAction.hpp"
 
 #include <functional>
 
@@ -15,13 +16,27 @@ enum class WKNavigationResponsePolicy { cancel, allow };
 class PLATFORM_EXPORT WKNavigationDelegate {
 public:
     using DecisionHandler = std::function<void(WKNavigationResponsePolicy)>;
+    using ActionDecisionHandler = std::function<void(WKNavigationActionPolicy)>;
 
     virtual ~WKNavigationDelegate() = default;
+
+    /// Asked for the navigations of every frame and for every new window. Call the handler once, at once or later.
+    ///
+    /// The engine says which frame a navigation is for only once the server has answered. So a frame's navigation is
+    /// asked about then, after its redirects and before the response, and a cancelled one sent its request all the
+    /// same; nothing of it ever shows. A new window is asked about at once.
+    virtual void webViewDecidePolicyForNavigationAction(WKWebView&, const WKNavigationAction&,
+                                                        const ActionDecisionHandler& decisionHandler) {
+        decisionHandler(WKNavigationActionPolicy::allow);
+    }
 
     /// Asked for the document of every frame. Call the handler once, at once or later.
     virtual void webViewDecidePolicy(WKWebView&, const URLResponse&, const DecisionHandler& decisionHandler) {
         decisionHandler(WKNavigationResponsePolicy::allow);
     }
+
+    /// The main frame shows its new document now, although that may still be loading.
+    virtual void webViewDidCommit(WKWebView&) {}
 
     virtual void webViewDidFinish(WKWebView&) {}
 

@@ -2,15 +2,9 @@
 
 #include "platform/Foundation/Value.hpp"
 #include "platform/Runtime/Export.hpp"
+#include "platform/Web/WKFrameInfo.hpp"
 
 namespace platform {
-
-/// The frame whose document posted a message.
-struct WKFrameInfo {
-    /// As the document writes `location.origin`, as in "https://shop.test:8443"; "null" when it has no origin of its
-    /// own, as a sandboxed document.
-    std::string securityOrigin;
-};
 
 /// What the page gave to `window.webkit.messageHandlers.<name>.postMessage`, as far as JSON can carry it. The body is
 /// read only when it is asked for, so that a message that nobody reads costs next to nothing. Main thread only.

@@ -92,6 +92,16 @@ void WKWebView::pageDidPost(std::span<const WKScriptMessage> messages) {
     }
 }
 
+void WKWebView::pageWillNavigate(const WKNavigationAction& action,
+                                 const WKNavigationDelegate::ActionDecisionHandler& decisionHandler) {
+    if (navigationDelegate_.expired()) {
+        decisionHandler(WKNavigationActionPolicy::allow);
+        return;
+    }
+    tellDelegate(
+        [&](auto& delegate) { delegate.webViewDecidePolicyForNavigationAction(*this, action, decisionHandler); });
+}
+
 void WKWebView::pageDidReceive(const URLResponse& response,
                                const WKNavigationDelegate::DecisionHandler& decisionHandler) {
     if (navigationDelegate_.expired()) {
@@ -107,6 +117,10 @@ void WKWebView::pageDidRequestWindow(const URLRequest& request) {
     if (const auto window = self && delegate ? delegate->webViewCreateWebView(*this, request) : nullptr) {
         window->load(request);
     }
+}
+
+void WKWebView::pageDidCommitLoading() {
+    tellDelegate([&](auto& delegate) { delegate.webViewDidCommit(*this); });
 }
 
 void WKWebView::pageDidFinishLoading() {

@@ -32,6 +32,9 @@ public:
     bool allowsLinkPreview() const { return allowsLinkPreview_; }
     void setAllowsLinkPreview(bool allows) { allowsLinkPreview_ = allows; }
 
+    /// The address of the main frame's document on screen; nothing before the first document shows.
+    std::optional<URL> url() const { return page_->url(); }
+
     /// A load that fails for any reason but a cancellation is also logged, without its URL.
     void load(const URLRequest& request);
     void stopLoading();
@@ -52,9 +55,12 @@ private:
     void tellDelegate(FunctionRef<void(WKNavigationDelegate&)> call);
 
     void pageDidPost(std::span<const WKScriptMessage> messages) override;
+    void pageWillNavigate(const WKNavigationAction& action,
+                          const WKNavigationDelegate::ActionDecisionHandler& decisionHandler) override;
     void pageDidReceive(const URLResponse& response,
                         const WKNavigationDelegate::DecisionHandler& decisionHandler) override;
     void pageDidRequestWindow(const URLRequest& request) override;
+    void pageDidCommitLoading() override;
     void pageDidFinishLoading() override;
     void pageDidFailLoading(const NSError& error, bool wasCommitted) override;
     void pageProcessDidTerminate() override;

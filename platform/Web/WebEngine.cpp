@@ -13,6 +13,7 @@ public:
     explicit PageWithoutEngine(Client& client) : client_(std::make_shared<Client*>(&client)) {}
 
     std::shared_ptr<NativeContent> content() override { return nullptr; }
+    std::optional<URL> url() const override { return std::nullopt; }
     void apply(const Settings&) override {}
     void setUserContent(const std::vector<WKUserScript>&, const std::vector<std::string>&) override {}
     void stopLoading() override {}

@@ -20,9 +20,12 @@ public:
 
         /// What the page posted since the last call, in order.
         virtual void pageDidPost(std::span<const WKScriptMessage> messages) = 0;
+        virtual void pageWillNavigate(const WKNavigationAction& action,
+                                      const WKNavigationDelegate::ActionDecisionHandler& decisionHandler) = 0;
         virtual void pageDidReceive(const URLResponse& response,
                                     const WKNavigationDelegate::DecisionHandler& decisionHandler) = 0;
         virtual void pageDidRequestWindow(const URLRequest& request) = 0;
+        virtual void pageDidCommitLoading() = 0;
         virtual void pageDidFinishLoading() = 0;
         virtual void pageDidFailLoading(const NSError& error, bool wasCommitted) = 0;
         virtual void pageProcessDidTerminate() = 0;
@@ -41,6 +44,9 @@ public:
 
     /// What the web view shows; null when there is nothing to draw.
     virtual std::shared_ptr<NativeContent> content() = 0;
+
+    /// The address of the main frame's document on screen: nothing before the first commit.
+    virtual std::optional<URL> url() const = 0;
 
     virtual void apply(const Settings& settings) = 0;
     /// Replaces all earlier scripts and names.

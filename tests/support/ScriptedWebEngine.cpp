@@ -22,14 +22,15 @@ ScriptedPage::~ScriptedPage() {
 }
 
 void ScriptedPage::post(std::string handlerName, Value body) {
-    const WKScriptMessage message(std::move(handlerName), std::move(body), {documentOrigin});
+    const WKScriptMessage message(std::move(handlerName), std::move(body),
+                                  {.isMainFrame = true, .securityOrigin = documentOrigin});
     client_.pageDidPost({&message, 1});
 }
 
 void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messages) {
     std::vector<WKScriptMessage> together;
     for (const auto& [name, body] : messages) {
-        together.emplace_back(name, body, WKFrameInfo{documentOrigin});
+        together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
     }
     client_.pageDidPost(together);
 }
@@ -53,6 +54,17 @@ std::optional<WKNavigationResponsePolicy> ScriptedPage::respond(const URLRespons
 
 void ScriptedPage::requestWindow(const URL& url) {
     client_.pageDidRequestWindow({url});
+}
+
+std::optional<WKNavigationActionPolicy> ScriptedPage::navigate(const WKNavigationAction& action) {
+    const auto decision = std::make_shared<std::optional<WKNavigationActionPolicy>>();
+    client_.pageWillNavigate(action, [decision](WKNavigationActionPolicy policy) { *decision = policy; });
+    return *decision;
+}
+
+void ScriptedPage::commit(const URL& url) {
+    committedURL_ = url;
+    client_.pageDidCommitLoading();
 }
 
 void ScriptedPage::finishLoading() {

@@ -38,11 +38,16 @@ public:
     /// Nothing when the decision was put off.
     std::optional<platform::WKNavigationResponsePolicy> respond(const platform::URLResponse& response);
     void requestWindow(const platform::URL& url);
+    /// Nothing when the decision was put off.
+    std::optional<platform::WKNavigationActionPolicy> navigate(const platform::WKNavigationAction& action);
+    /// Shows the document at that address.
+    void commit(const platform::URL& url);
     void finishLoading();
     void failLoading(bool wasCommitted);
 
 private:
     std::shared_ptr<platform::NativeContent> content() override { return nullptr; }
+    std::optional<platform::URL> url() const override { return committedURL_; }
     void apply(const Settings& newSettings) override { settings = newSettings; }
     void setUserContent(const std::vector<platform::WKUserScript>& newScripts,
                         const std::vector<std::string>& newNames) override;
@@ -53,6 +58,7 @@ private:
     Client& client_;
     std::vector<ScriptedPage*>& livingPages_;
     std::vector<platform::JavaScriptCompletion> waiting_;
+    std::optional<platform::URL> committedURL_;
 };
 
 /// The web engine of the headless tests.

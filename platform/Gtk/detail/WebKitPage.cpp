@@ -5,6 +5,9 @@
 #include "platform/Gtk/detail/AsyncCompletion.hpp"
 #include "platform/Gtk/detail/WebKitSettings.hpp"
 
+#include <algorithm>
+#include <ranges>
+
 namespace platform {
 namespace {
 
@@ -68,6 +71,21 @@ void finishEvaluation(GAsyncResult* result, const JavaScriptCompletion& completi
     }
 }
 
+/// As many as a page may start before the first of them is answered, and more.
+constexpr std::size_t notedActionsKept = 64;
+
+void decide(WebKitPolicyDecision* decision, bool allowed) {
+    if (allowed) {
+        webkit_policy_decision_use(decision);
+    } else {
+        webkit_policy_decision_ignore(decision);
+    }
+}
+
+WebKitNavigationAction* navigationActionOf(WebKitPolicyDecision* decision) {
+    return webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+}
+
 void setPinchEnabled(GtkWidget* widget, bool enabled) {
     const OwnedObject<GListModel> controllers(gtk_widget_observe_controllers(widget));
     for (guint index = 0; index < g_list_model_get_n_items(controllers.get()); ++index) {
@@ -103,13 +121,22 @@ void WebKitPage::connectSignals() {
         loadFailed(*error);
         return TRUE;
     });
+    // The engine's action does not say which frame it is for; only its response decision does.
     on("decide-policy", [this](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
-        if (type != WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+        switch (type) {
+        case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+            noteAction(navigationActionOf(decision));
             return FALSE;
+        case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+            decideNewWindow(decision);
+            return TRUE;
+        case WEBKIT_POLICY_DECISION_TYPE_RESPONSE:
+            decideNavigationThenResponse(decision);
+            return TRUE;
         }
-        decideResponse(decision);
-        return TRUE;
+        return FALSE;
     });
+    on("notify::uri", [this](GParamSpec*) { uriChanged(); });
     on("create", [this](WebKitNavigationAction* action) -> GtkWidget* {
         requestWindow(action);
         return nullptr;
@@ -143,6 +170,7 @@ void WebKitPage::setUserContent(const std::vector<WKUserScript>& scripts,
 
 void WebKitPage::load(const URLRequest& request) {
     session_->adoptTrustedCertificates();
+    loadState_ = LoadState::provisional;
     webkit_web_view_load_uri(view_.get(), request.url.absoluteString().c_str());
 }
 
@@ -165,6 +193,8 @@ void WebKitPage::loadChanged(WebKitLoadEvent event) {
         loadState_ = LoadState::provisional;
     } else if (event == WEBKIT_LOAD_COMMITTED) {
         loadState_ = LoadState::committed;
+        uriChanged();
+        client_.pageDidCommitLoading();
     } else if (event == WEBKIT_LOAD_FINISHED && loadState_ == LoadState::committed) {
         client_.pageDidFinishLoading();
     }
@@ -188,6 +218,66 @@ void WebKitPage::decideResponse(WebKitPolicyDecision* decision) {
     URLResponse response = converted(webkit_response_policy_decision_get_response(responseDecision));
     response.isForMainFrame = webkit_response_policy_decision_is_main_frame_main_resource(responseDecision) != FALSE;
     client_.pageDidReceive(response, answer);
+}
+
+void WebKitPage::noteAction(WebKitNavigationAction* action) {
+    if (notedActions_.size() == notedActionsKept) {
+        notedActions_.erase(notedActions_.begin());
+    }
+    notedActions_.push_back({.uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)),
+                             .isUserGesture = webkit_navigation_action_is_user_gesture(action) != FALSE,
+                             .isRedirect = webkit_navigation_action_is_redirect(action) != FALSE});
+}
+
+void WebKitPage::decideNewWindow(WebKitPolicyDecision* decision) {
+    WebKitNavigationAction* action = navigationActionOf(decision);
+    const auto url = urlFrom(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+    if (!url) {
+        webkit_policy_decision_ignore(decision);
+        return;
+    }
+    client_.pageWillNavigate(
+        {.request = {*url}, .isUserGesture = webkit_navigation_action_is_user_gesture(action) != FALSE},
+        [kept = std::shared_ptr(retainObject(decision))](WKNavigationActionPolicy policy) {
+            decide(kept.get(), policy == WKNavigationActionPolicy::allow);
+        });
+}
+
+void WebKitPage::decideNavigationThenResponse(WebKitPolicyDecision* decision) {
+    auto* responseDecision = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    const std::string uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(responseDecision));
+    const auto url = urlFrom(uri.c_str());
+    const auto noted = std::ranges::find(notedActions_ | std::views::reverse, uri, &NotedAction::uri);
+    const NotedAction action = noted != notedActions_.rend() ? *noted : NotedAction{};
+    if (noted != notedActions_.rend()) {
+        notedActions_.erase(std::next(noted).base());
+    }
+    if (!url) {
+        decideResponse(decision);
+        return;
+    }
+    const bool isMainFrame = webkit_response_policy_decision_is_main_frame_main_resource(responseDecision) != FALSE;
+    const auto answer = [page = std::weak_ptr(self_),
+                         kept = std::shared_ptr(retainObject(decision))](WKNavigationActionPolicy policy) {
+        const auto self = page.lock();
+        if (self && policy == WKNavigationActionPolicy::allow) {
+            (*self)->decideResponse(kept.get());
+        } else {
+            webkit_policy_decision_ignore(kept.get());
+        }
+    };
+    client_.pageWillNavigate({.request = {*url},
+                              .targetFrame = WKFrameInfo{.isMainFrame = isMainFrame},
+                              .isUserGesture = action.isUserGesture,
+                              .isRedirect = action.isRedirect},
+                             answer);
+}
+
+void WebKitPage::uriChanged() {
+    // While a load is provisional, the engine's address is that of the document to come.
+    if (loadState_ == LoadState::committed) {
+        committedURL_ = urlFrom(webkit_web_view_get_uri(view_.get()));
+    }
 }
 
 void WebKitPage::requestWindow(WebKitNavigationAction* action) {

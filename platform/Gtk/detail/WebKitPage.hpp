@@ -12,6 +12,7 @@ public:
     WebKitPage(const WKWebViewConfiguration& configuration, Client& client);
 
     std::shared_ptr<NativeContent> content() override { return content_; }
+    std::optional<URL> url() const override { return committedURL_; }
     void apply(const Settings& settings) override;
     void setUserContent(const std::vector<WKUserScript>& scripts,
                         const std::vector<std::string>& handlerNames) override;
@@ -22,10 +23,22 @@ public:
 private:
     enum class LoadState { provisional, committed, failed };
 
+    /// A frame's navigation, until the engine's response decision says which frame it is for.
+    struct NotedAction {
+        std::string uri;
+        bool isUserGesture = false;
+        bool isRedirect = false;
+    };
+
     void connectSignals();
     void loadChanged(WebKitLoadEvent event);
     void loadFailed(const GError& error);
     void decideResponse(WebKitPolicyDecision* decision);
+    void noteAction(WebKitNavigationAction* action);
+    void decideNewWindow(WebKitPolicyDecision* decision);
+    /// Asks about the navigation that the response ends, then about the response.
+    void decideNavigationThenResponse(WebKitPolicyDecision* decision);
+    void uriChanged();
     void requestWindow(WebKitNavigationAction* action);
 
     Client& client_;
@@ -34,6 +47,10 @@ private:
     OwnedObject<WebKitWebView> view_;
     std::shared_ptr<NativeContent> content_;
     LoadState loadState_ = LoadState::provisional;
+    std::optional<URL> committedURL_;
+    std::vector<NotedAction> notedActions_;
+    /// For decisions that are answered later, when the page may be gone.
+    std::shared_ptr<WebKitPage*> self_ = std::make_shared<WebKitPage*>(this);
     std::vector<SignalConnection> connections_;
 };
 

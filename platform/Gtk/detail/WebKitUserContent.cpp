@@ -77,7 +77,8 @@ std::vector<WKScriptMessage> decodedMessages(std::string_view text) {
         if (!name || !body) {
             return messages;
         }
-        messages.emplace_back(std::string(*name), std::string(*body), WKFrameInfo{std::string(*origin)});
+        messages.emplace_back(std::string(*name), std::string(*body),
+                              WKFrameInfo{.isMainFrame = true, .securityOrigin = std::string(*origin)});
     }
 }
 

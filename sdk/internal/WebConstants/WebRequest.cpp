@@ -62,4 +62,9 @@ std::string WebRequest::commandReadUIState() {
     return applicationCall("getUIState");
 }
 
+std::string WebRequest::inContentDocument(std::string_view origin, std::string_view command) {
+    const std::string literal = writeJSON(Value(std::string(origin))).value_or("null");
+    return "if (location.origin === " + literal + ") { " + std::string(command) + " }";
+}
+
 } // namespace vosket

@@ -20,6 +20,10 @@ struct MobileSDKConstants::WebRequest {
     static std::string commandTransaction(std::string_view json);
     static std::string commandUpdateParameters(std::string_view json);
     static std::string commandReadUIState();
+
+    /// The command, to be run only by a main frame whose document is of that origin. Elsewhere it does nothing and
+    /// gives no answer. No page can redefine `location`.
+    static std::string inContentDocument(std::string_view origin, std::string_view command);
 };
 
 } // namespace vosket

@@ -17,9 +17,14 @@ TEST_F(ContentOriginTest, AnotherPortOfTheSameHostFindsNoSavedDataAndIsNotHeard)
     ASSERT_TRUE(becomesTrue("frameReports.length === 1"));
     EXPECT_EQ(run("frameReports[0]"), Dictionary{});
 
+    // The main frame is kept on the content's origin; without that guard, the bridge and the restore still hold.
     const auto otherPort = URL::fromString("https://" + otherPortHost() + "/index.html").value();
-    controller->webContent()->load({otherPort});
+    const auto& webView = controller->webContent();
+    const auto guard = webView->navigationDelegate();
+    webView->setNavigationDelegate({});
+    webView->load({otherPort});
     ASSERT_TRUE(becomesTrue("location.host === '" + otherPortHost() + "' && document.readyState === 'complete'"));
+    webView->setNavigationDelegate(guard);
     EXPECT_EQ(run("storageAtStart"), Dictionary{});
     run("trigger_toggle_event(); trigger_store_user_data(); post({name: 'leave'})");
     EXPECT_THAT(delegate->calls, IsEmpty()) << "Not even the page's first message, `vosketInitiated`";

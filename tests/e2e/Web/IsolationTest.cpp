@@ -31,10 +31,6 @@ TEST_F(IsolationTest, SavedDataReachesOnlyDocumentsOfTheContentHost) {
     run("addFrame('/frame.html')");
     ASSERT_TRUE(becomesTrue("frameReports.length === 2"));
     EXPECT_EQ(run("frameReports"), (Array{Dictionary{}, saved}));
-
-    run("location = 'https://" + foreignHost() + "/index.html'");
-    ASSERT_TRUE(becomesTrue("location.hostname === '127.0.0.1' && document.readyState === 'complete'"));
-    EXPECT_EQ(run("storageAtStart"), Dictionary{});
 }
 
 TEST_F(IsolationTest, SavedTextNeverRunsAsCode) {
@@ -56,13 +52,9 @@ TEST_F(IsolationTest, ANewWindowIsRefusedAndPanelsReturnAtOnce) {
 
 TEST_F(IsolationTest, OnlyHTTPResponsesAreShown) {
     ASSERT_NO_FATAL_FAILURE(open());
-    const auto decisions = [&] {
-        return std::ranges::count_if(log.records(), [](const support::LogRecord& record) {
-            return record.message.empty() && record.functionName.find("DecidePolicy") != std::string::npos;
-        });
-    };
+    // No document but one of the content's origin may take the main frame.
     controller->webContent()->load({URL::fromString("data:text/html,other").value()});
-    ASSERT_TRUE(support::waitUntil([&] { return decisions() == 2; }));
+    ASSERT_TRUE(support::waitUntil([&] { return !log.messages(VLogger::Level::warning, Tag::network()).empty(); }));
     EXPECT_EQ(run("document.title"), "Contract");
 
     // The engine accepts more in an address than the platform's URL does.

@@ -110,7 +110,22 @@ void OverlayFixture::pageSends(const std::string& event, Dictionary payload) {
 
 std::vector<std::string> OverlayFixture::takeScripts() {
     support::drainMainQueue();
-    return std::exchange(page().scripts, {});
+    auto scripts = std::exchange(page().scripts, {});
+    for (std::string& script : scripts) {
+        script = withoutOriginCheck(script);
+    }
+    return scripts;
+}
+
+std::string OverlayFixture::withoutOriginCheck(const std::string& script) {
+    constexpr std::string_view check = "if (location.origin === ";
+    constexpr std::string_view open = ") { ";
+    constexpr std::string_view close = " }";
+    const auto start = script.find(open);
+    if (!script.starts_with(check) || start == std::string::npos || !script.ends_with(close)) {
+        return script;
+    }
+    return script.substr(start + open.size(), script.size() - start - open.size() - close.size());
 }
 
 std::vector<std::string> OverlayFixture::takePlatformLog() {

@@ -64,8 +64,9 @@ protected:
 
     /// The page says so, and the main queue runs dry. No time passes.
     void pageSends(const std::string& event, Dictionary payload = {});
-    /// What the page was asked since the last call.
+    /// What the page was asked since the last call, each without the check of the document's origin around it.
     std::vector<std::string> takeScripts();
+    static std::string withoutOriginCheck(const std::string& script);
     /// The lines that the platform has logged since the last call.
     static std::vector<std::string> takePlatformLog();
     /// Whether a tap there gets to the host's screen.

@@ -223,7 +223,9 @@ TEST_F(OtherThreads, TheHostsRequestsMeetThePagesEventsAndScreenChanges) {
         }
     }
     EXPECT_TRUE(support::waitUntil([&] {
-        const auto isReport = [](const std::string& script) { return script.starts_with("trigger_report"); };
+        const auto isReport = [](const std::string& script) {
+            return withoutOriginCheck(script).starts_with("trigger_report");
+        };
         return std::ranges::count_if(page().scripts, isReport) == std::ptrdiff_t{2} * rounds;
     }));
 }

@@ -186,10 +186,14 @@ TEST_F(ContentControllerTest, CommandsBecomeCallsWithJSONArguments) {
     controller->triggerTransaction(*transaction);
     controller->triggerUpdateParameters(url("shop://open"));
 
-    EXPECT_THAT(page.scripts, ElementsAre("trigger_toggle_event();", "trigger_store_user_data();",
-                                          "vskApp.addOffering(" + offering->encode().value() + ");",
-                                          "trigger_report_transaction(" + transaction->encode().value() + ");",
-                                          "vskApp.setParameters({});"));
+    const auto inContent = [](const std::string& command) {
+        return "if (location.origin === \"https://shop.test:8443\") { " + command + " }";
+    };
+    EXPECT_THAT(page.scripts,
+                ElementsAre(inContent("trigger_toggle_event();"), inContent("trigger_store_user_data();"),
+                            inContent("vskApp.addOffering(" + offering->encode().value() + ");"),
+                            inContent("trigger_report_transaction(" + transaction->encode().value() + ");"),
+                            inContent("vskApp.setParameters({});")));
     EXPECT_EQ(WebRequest::commandReadUIState(), "vskApp.getUIState();");
 }
 
@@ -271,7 +275,7 @@ TEST_F(ContentControllerTest, DelegatesAreNotKeptAlive) {
     EXPECT_EQ(controller->delegate(), nullptr);
     page.postEvent("leave");
 
-    const auto orphan = make<VWebController>(std::weak_ptr<VWebControllerDelegate>(), std::nullopt);
+    const auto orphan = make<VWebController>(std::weak_ptr<VWebControllerDelegate>());
     orphan->webViewDidFinish(*controller->webContent());
     EXPECT_THAT(log.messages(Level::error, Tag::network()), ElementsAre("Failed to locate a delegate object"));
 }

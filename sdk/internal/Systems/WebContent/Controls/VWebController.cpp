@@ -1,6 +1,7 @@
 #include "sdk/internal/Systems/WebContent/Controls/VWebController.hpp"
 
 #include "platform/Foundation/JSON.hpp"
+#include "platform/UI/UIApplication.hpp"
 #include "sdk/internal/CustomUI/WebKit/VWebView.hpp"
 #include "sdk/internal/Extensions/Foundation/Dictionary.hpp"
 #include "sdk/internal/Extensions/Foundation/URL.hpp"
@@ -46,7 +47,7 @@ void VWebController::userContentControllerDidReceive(WKUserContentController&, c
 
 bool VWebController::isFromContentOrigin(const WKScriptMessage& message) {
     const std::string& origin = message.frameInfo().securityOrigin;
-    if (origin == contentOrigin_) {
+    if (origin == contentOrigin()) {
         return true;
     }
     if (!std::exchange(hasWarnedOfForeignDocument_, true)) {
@@ -71,6 +72,23 @@ void VWebController::receiveEvent(const Value& body) {
         Tag::network());
     if (const auto receiver = delegate()) {
         receiver->webControllerDidReceiveEvent(*this, *event);
+    }
+}
+
+void VWebController::webViewDecidePolicyForNavigationAction(WKWebView&, const WKNavigationAction& action,
+                                                            const ActionDecisionHandler& decisionHandler) {
+    const URL& url = action.request.url;
+    if (!action.targetFrame || !action.targetFrame->isMainFrame || isOfContentOrigin(url)) {
+        decisionHandler(WKNavigationActionPolicy::allow);
+        return;
+    }
+    decisionHandler(WKNavigationActionPolicy::cancel);
+    const std::string destination = url.origin().value_or(url.scheme() + ":");
+    if (action.isUserGesture && !action.isRedirect) {
+        v_logger().info([&] { return "Handing a link to " + destination + " to the desktop"; }, Tag::network());
+        UIApplication::shared().open(url);
+    } else {
+        v_logger().warning([&] { return "Refused to let the page leave for " + destination; }, Tag::network());
     }
 }
 
@@ -125,6 +143,22 @@ std::shared_ptr<VWebControllerDelegate> VWebController::delegateForLoadReport() 
     return receiver;
 }
 
+std::optional<std::string> VWebController::contentOrigin() const {
+    const auto receiver = delegate();
+    return receiver ? receiver->contentOrigin() : std::nullopt;
+}
+
+bool VWebController::isOfContentOrigin(const URL& url) const {
+    const auto origin = contentOrigin();
+    return origin && url.origin() == origin;
+}
+
+void VWebController::evaluateInContent(VWebView& webView, std::string_view command, JavaScriptCompletion completion) {
+    if (const auto origin = contentOrigin()) {
+        webView.asyncEvaluation(WebRequest::inContentDocument(*origin, command), std::move(completion));
+    }
+}
+
 std::shared_ptr<WKWebView> VWebController::webViewCreateWebView(WKWebView&, const URLRequest&) {
     v_logger().verbose(Tag::network());
     return nullptr;
@@ -153,33 +187,33 @@ void VWebController::triggerLoadUserData(VWebView& webView, const std::string& c
 }
 
 void VWebController::triggerSaveUserData(VWebView& webView) {
-    webView.asyncEvaluation(WebRequest::commandStoreUserData());
+    evaluateInContent(webView, WebRequest::commandStoreUserData());
 }
 
 void VWebController::triggerToggleState(VWebView& webView) {
     v_logger().verbose(Tag::network());
-    webView.asyncEvaluation(WebRequest::commandToggleState());
+    evaluateInContent(webView, WebRequest::commandToggleState());
 }
 
 void VWebController::triggerAddOffering(VWebView& webView, const VosketOfferingRequest& request,
                                         JavaScriptCompletion completion) {
     v_logger().verbose(Tag::network());
     if (const auto json = request.encode()) {
-        webView.asyncEvaluation(WebRequest::commandAddOffering(*json), std::move(completion));
+        evaluateInContent(webView, WebRequest::commandAddOffering(*json), std::move(completion));
     }
 }
 
 void VWebController::triggerTransaction(VWebView& webView, const VosketTransactionRequest& request) {
     v_logger().verbose(Tag::network());
     if (const auto json = request.encode()) {
-        webView.asyncEvaluation(WebRequest::commandTransaction(*json));
+        evaluateInContent(webView, WebRequest::commandTransaction(*json));
     }
 }
 
 void VWebController::triggerParametersUpdate(VWebView& webView, const URL& url) {
     v_logger().verbose(Tag::network());
     if (const auto json = v_queryItemsAsJSONString(url)) {
-        webView.asyncEvaluation(WebRequest::commandUpdateParameters(*json));
+        evaluateInContent(webView, WebRequest::commandUpdateParameters(*json));
     }
 }
 

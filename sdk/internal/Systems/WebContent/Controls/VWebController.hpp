@@ -10,18 +10,18 @@
 namespace vosket {
 
 /// The web view's partner: it turns the page's messages into events, lets only HTTP responses show, refuses new
-/// windows and sends the SDK's scripts. A malformed message is dropped without a word; one whose top document is not of
-/// the content's origin is dropped with one warning for each such document. A main frame's response with an HTTP error
-/// status is shown too, with a warning. Main thread only.
+/// windows, keeps the main frame on the content's origin and sends the SDK's scripts, to documents of that origin
+/// alone. A malformed message is dropped without a word; one whose top document is not of the content's origin is
+/// dropped with one warning for each such document. A main frame's response with an HTTP error status is shown too,
+/// with a warning. Main thread only.
 class VWebController final : public NSObject,
                              public WKScriptMessageHandler,
                              public WKNavigationDelegate,
                              public WKUIDelegate,
                              public VWebControllerProtocol {
 public:
-    /// Without a content origin, no message is heard.
-    VWebController(std::weak_ptr<VWebControllerDelegate> delegate, std::optional<std::string> contentOrigin)
-        : delegate_(std::move(delegate)), contentOrigin_(std::move(contentOrigin)) {}
+    /// The delegate names the content's origin; without one, no message is heard and no command is sent.
+    explicit VWebController(std::weak_ptr<VWebControllerDelegate> delegate) : delegate_(std::move(delegate)) {}
     ~VWebController() override;
 
     std::shared_ptr<VWebControllerDelegate> delegate() const { return delegate_.lock(); }
@@ -29,6 +29,9 @@ public:
 
     void userContentControllerDidReceive(WKUserContentController& controller, const WKScriptMessage& message) override;
 
+    /// The main frame may go to another origin only by the user's hand, and then the link goes to the desktop instead.
+    void webViewDecidePolicyForNavigationAction(WKWebView& webView, const WKNavigationAction& action,
+                                                const ActionDecisionHandler& decisionHandler) override;
     void webViewDecidePolicy(WKWebView& webView, const URLResponse& response,
                              const DecisionHandler& decisionHandler) override;
     void webViewDidFinish(WKWebView& webView) override;
@@ -52,8 +55,13 @@ private:
     /// Logs an error when there is none.
     std::shared_ptr<VWebControllerDelegate> delegateForLoadReport() const;
 
+    std::optional<std::string> contentOrigin() const;
+    bool isOfContentOrigin(const URL& url) const;
+    /// Sends the command to the page only if its document is of the content's origin; elsewhere the completion gets
+    /// no answer. With no origin known, nothing is sent.
+    void evaluateInContent(VWebView& webView, std::string_view command, JavaScriptCompletion completion = {});
+
     std::weak_ptr<VWebControllerDelegate> delegate_;
-    std::optional<std::string> contentOrigin_;
     /// Until the main frame's next document.
     bool hasWarnedOfForeignDocument_ = false;
 };

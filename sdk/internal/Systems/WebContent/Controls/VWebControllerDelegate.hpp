@@ -16,6 +16,9 @@ public:
     /// Comes back in the reports of a load.
     virtual std::string identifier() const = 0;
 
+    /// The content page's origin, as its documents write `location.origin`. With none, no document is the content's.
+    virtual std::optional<std::string> contentOrigin() const = 0;
+
     virtual void webControllerDidFinishLoading(VWebController& controller, const std::string& identifier) = 0;
     virtual void webControllerDidFailLoading(VWebController& controller, const std::string& identifier,
                                              const NSError& error) = 0;

@@ -21,7 +21,7 @@ VosketContentController::VosketContentController(std::shared_ptr<VSessionConfigu
 
 void VosketContentController::init() {
     NSObject::init();
-    const auto webController = make<VWebController>(weak(this), configuration_->contentOrigin());
+    const auto webController = make<VWebController>(weak(this));
     webController_ = webController;
     messageHandler_ = make<VWebViewLeakAvoider>(webController);
 
@@ -54,6 +54,10 @@ void VosketContentController::setConfiguration(std::shared_ptr<VSessionConfigura
 
 std::string VosketContentController::identifier() const {
     return configuration_->apiKey();
+}
+
+std::optional<std::string> VosketContentController::contentOrigin() const {
+    return configuration_->contentOrigin();
 }
 
 std::optional<URL> VosketContentController::contentURL() const {

@@ -42,6 +42,7 @@ public:
 
     /// The application key.
     std::string identifier() const override;
+    std::optional<std::string> contentOrigin() const override;
 
     /// Nothing when the configuration makes no URL; a load then only logs an error.
     std::optional<URL> contentURL() const;
