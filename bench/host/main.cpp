@@ -1,8 +1,11 @@
-// A host with one empty screen, so that all it costs beyond the bare program is the SDK's doing.
+// A host with one empty screen, which reports its clicks, so that all it costs beyond the bare program is the SDK's
+// doing.
 
 #include "bench/probe/Probe.hpp"
 #include "platform/Foundation/NSNotificationCenter.hpp"
 #include "platform/Gtk/UIApplicationMain.hpp"
+#include "platform/UI/UIControl.hpp"
+#include "platform/UI/UIScreen.hpp"
 #include "platform/UI/UIViewController.hpp"
 #include "platform/UI/UIWindow.hpp"
 #include "platform/UI/UIWindowScene.hpp"
@@ -23,6 +26,16 @@ public:
                           const UIScene::ConnectionOptions& /*options*/) override {
         const auto screen = make<UIViewController>();
         screen->view()->setBackgroundColor(UIColor::white());
+        const auto surface = make<UIControl>();
+        surface->setFrame(UIScreen::main().bounds());
+        // What a host shows in answer to a press, where the benchmark looks for nothing else.
+        const auto mark = make<UIView>(CGRect{0, 0, 4, 4});
+        surface->addSubview(mark);
+        surface->addAction(UIControlEvents::touchDown, [this, mark] {
+            mark->setBackgroundColor(mark->backgroundColor() == UIColor::black() ? UIColor::white() : UIColor::black());
+            probe_.hostWasClicked();
+        });
+        screen->view()->addSubview(surface);
         window_ = make<UIWindow>(scene);
         window_->setRootViewController(screen);
         window_->makeKeyAndVisible();

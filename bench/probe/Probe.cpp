@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -88,6 +89,9 @@ double Probe::perform(std::istream& command) {
     if (verb == "rate") {
         return refreshRate();
     }
+    if (verb == "click") {
+        return nextHostClick();
+    }
     if (verb == "rounds") {
         playRounds(next<int>(command));
     } else if (verb == "run") {
@@ -129,6 +133,26 @@ int Probe::framesDrawn(double seconds, const std::string& script) {
     runLoopFor(seconds);
     g_signal_remove_emission_hook(render, id);
     return static_cast<int>(std::ranges::count_if(times, [&](double time) { return time < end; }));
+}
+
+void Probe::hostWasClicked() {
+    ++unansweredPresses_;
+    if (renderHook_ != 0) {
+        return;
+    }
+    const auto hook = [](GSignalInvocationHint*, guint, const GValue*, void* data) -> gboolean {
+        auto& probe = *static_cast<Probe*>(data);
+        probe.hostClicks_.insert(probe.hostClicks_.end(), std::exchange(probe.unansweredPresses_, 0), now());
+        return TRUE;
+    };
+    renderHook_ = g_signal_add_emission_hook(g_signal_lookup("render", GDK_TYPE_SURFACE), 0, hook, this, nullptr);
+}
+
+double Probe::nextHostClick() {
+    runLoopUntil([this] { return !hostClicks_.empty(); });
+    const double time = hostClicks_.front();
+    hostClicks_.pop_front();
+    return time;
 }
 
 /// Most rounds go on after a frame or so, which interrupts the animations. Some let them end.

@@ -1,5 +1,6 @@
 #include "bench/runner/Figures.hpp"
 #include "bench/runner/Saving.hpp"
+#include "bench/runner/Storms.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,10 +18,16 @@ struct Figure {
 };
 
 constexpr Figure figures[] = {
-    {"start", measureStart, 1.10},   {"bridge", measureBridge, 1.10},
-    {"memory", measureMemory, 1.05}, {.name = "frames", .measure = measureFrames, .limit = 0.95, .isLowerLimit = true},
-    {"idle", measureIdle, 0},        {"layout", measureLayout, 12},
-    {"lock", measureLock, 3},        {"growth", measureGrowth, 1.02},
+    {"start", measureStart, 1.10},
+    {"bridge", measureBridge, 1.10},
+    {"memory", measureMemory, 1.05},
+    {.name = "frames", .measure = measureFrames, .limit = 0.95, .isLowerLimit = true},
+    {"idle", measureIdle, 0},
+    {"layout", measureLayout, 12},
+    {"lock", measureLock, 3},
+    {"growth", measureGrowth, 1.02},
+    {"toggles", measureToggleStorm, 5},
+    {"flood", measureLogFlood, 1},
     {"saving", measureSaving, 2},
 };
 

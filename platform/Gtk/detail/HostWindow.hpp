@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Dispatch/Timer.hpp"
 #include "platform/Gtk/detail/MainLoopSource.hpp"
 #include "platform/Gtk/detail/SignalConnection.hpp"
 #include "platform/UI/LifeCycle.hpp"
@@ -31,7 +30,7 @@ private:
     OwnedObject<GtkWindow> window_;
     LifeCycle lifeCycle_;
     State state_ = State::unlaunched;
-    Timer gracePeriod_;
+    MainLoopSource gracePeriod_;
     std::vector<SignalConnection> connections_;
     std::vector<MainLoopSource> endSignals_;
 };

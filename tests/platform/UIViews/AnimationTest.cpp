@@ -101,6 +101,42 @@ TEST_F(Animation, AnEqualTargetReplacesNothingButIsReplacedInTurn) {
     EXPECT_FALSE(RunLoop::nextTimerDeadline());
 }
 
+TEST_F(Animation, ABurstOfReplacementsHoldsNoTimerAndCompletesInOrder) {
+    constexpr int count = 1000;
+    for (int index = 0; index < count; ++index) {
+        fade(index % 2, 1, record(std::to_string(index)));
+    }
+    // Only the last one still runs.
+    EXPECT_EQ(RunLoop::nextTimerDeadline(), Clock::current().now() + 1);
+    host.advance(0);
+    ASSERT_EQ(completions.size(), count - 1U);
+    for (int index = 0; index < count - 1; ++index) {
+        EXPECT_EQ(completions[index], std::to_string(index) + " replaced");
+    }
+    host.advance(1);
+    EXPECT_EQ(completions.back(), std::to_string(count - 1) + " finished");
+    EXPECT_FALSE(UIView::isAnyAnimationRunning());
+    EXPECT_FALSE(RunLoop::nextTimerDeadline());
+}
+
+TEST_F(Animation, OneReplacedInPartMovesOnAndCompletesBeforeItsSuccessor) {
+    UIView::animate(
+        {.duration = 1, .options = curveLinear},
+        [&] {
+            view->setAlpha(0);
+            view->setFrame({100, 0, 100, 100});
+        },
+        record("both"));
+    fade(1, 0.5, record("alpha"));
+    host.advance(0);
+    EXPECT_THAT(completions, ElementsAre("both replaced"));
+    EXPECT_EQ(alphaAfter(0.5), 1);
+    EXPECT_EQ(view->presentationFrame(), CGRect(50, 0, 100, 100));
+    EXPECT_THAT(completions, ElementsAre("both replaced", "alpha finished"));
+    host.advance(0.5);
+    EXPECT_FALSE(UIView::isAnyAnimationRunning());
+}
+
 TEST_F(Animation, ADirectChangeTakesOverItsPropertyAlone) {
     UIView::animate({.duration = 1, .options = curveLinear}, [&] {
         view->setFrame({100, 100, 200, 200});

@@ -118,7 +118,45 @@ TEST(Logger, ACallThatNobodyAcceptsAllocatesNothing) {
     EXPECT_EQ(allocationsDuring([&] { logAt(logger.error); }), 0);
     logger.setActiveLogger(true);
     EXPECT_EQ(allocationsDuring([&] { logAt(logger.verbose); }), 0);
-    EXPECT_GT(allocationsDuring([&] { logAt(logger.debug); }), 0);
+    // The SDK's destinations pass the tags global and general alone, each on a queue of its own.
+    EXPECT_EQ(allocationsDuring([&] { logAt(logger.debug); }), 0);
+    EXPECT_GT(allocationsDuring([&] { logger.debug("a line", Tag::general()); }), 0);
+}
+
+TEST(Logger, ALineThatTheFirstFilterInForceRulesOutIsNeverBuilt) {
+    struct Case {
+        const char* name;
+        std::optional<VLogger::Filters> own;
+        std::optional<VLogger::Filters> owners;
+        bool isQueued;
+    };
+    const Case cases[] = {
+        {"own filters", VLogger::TagFilter::includeOnly(Tag::events()), std::nullopt, false},
+        {"own filters, queued", VLogger::TagFilter::includeOnly(Tag::events()), std::nullopt, true},
+        {"the owner's, queued", std::nullopt, VLogger::TagFilter::includeOnly(Tag::events()), true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto logger = makeActiveLogger({.filters = test.owners});
+        const auto memory = addMemory(*logger);
+        memory->setFilters(test.own);
+        if (test.isQueued) {
+            memory->setLogQueue(DispatchQueue("memory"));
+        }
+        int evaluations = 0;
+        const auto message = [&] {
+            ++evaluations;
+            return std::string(100, 'x');
+        };
+
+        EXPECT_EQ(allocationsDuring([&] { logger->info(message, Tag::network()); }), 0);
+        logger->info(message, VLogger::Tag::names({"network", "screen_change"}));
+        EXPECT_EQ(evaluations, 0);
+        logger->info(message, Tag::events());
+        waitForQueue(*memory);
+        EXPECT_EQ(evaluations, 1);
+        EXPECT_THAT(memory->take(), ElementsAre("> " + std::string(100, 'x')));
+    }
 }
 
 TEST(Logger, ADestinationBelongsToOneLoggerUnderOneIdentifier) {

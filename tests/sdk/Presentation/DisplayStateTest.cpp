@@ -2,6 +2,7 @@
 #include "platform/Web/WKWebView.hpp"
 #include "sdk/internal/Extensions/Foundation/NotificationCenter.hpp"
 #include "sdk/internal/Systems/Presentation/Controller/VPresentationController.hpp"
+#include "sdk/internal/Systems/Presentation/UI/Presentation/Fade.hpp"
 #include "tests/sdk/Presentation/OverlayFixture.hpp"
 #include "tests/support/Waiting.hpp"
 
@@ -51,6 +52,23 @@ TEST_F(DisplayState, ATapOnTheButtonOpensThePageWhichTheUserThenMinimisesAndDrag
     EXPECT_THAT(takeScripts(), IsEmpty());
     EXPECT_TRUE(host.window()->isKeyWindow());
     EXPECT_TRUE(isAtRest());
+}
+
+TEST_F(DisplayState, ABurstOfTogglesEndsOnTheLastFaceWithNothingLeftRunning) {
+    startShowing(ContentMode::minimized);
+    // Each burst starts with maximize, and the odd ones end with it.
+    for (const int count : {1, 2, 501, 1000}) {
+        for (int index = 0; index < count; ++index) {
+            pageSends(index % 2 == 0 ? "maximize" : "minimize");
+        }
+        host.advance(fadeDuration + 0.001);
+        EXPECT_TRUE(isAtRest()) << count;
+        const bool isMaximized = count % 2 == 1;
+        EXPECT_EQ(root().containerState(), isMaximized ? ContentMode::maximized : ContentMode::minimized);
+        EXPECT_EQ(card().maximizedView()->presentationAlpha(), isMaximized ? 1 : 0) << count;
+        EXPECT_EQ(card().minimizedView()->presentationAlpha(), isMaximized ? 0 : 1) << count;
+        EXPECT_THAT(card().frame(), isAt(isMaximized ? maximizedFrame : minimizedFrame));
+    }
 }
 
 TEST_F(DisplayState, NothingIsDisplayedBeforeTheHostHasAKeyWindow) {

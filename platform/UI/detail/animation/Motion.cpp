@@ -27,7 +27,7 @@ void Motion::move(Property property, double current, double next, Transaction& t
     if (movement == movements_.end() || movement->second.transaction.lock().get() != &transaction) {
         for (const auto& claim : std::exchange(claims_[property], {})) {
             if (const auto other = claim.lock(); other && other.get() != &transaction) {
-                other->didGetReplaced();
+                other->didGetReplaced(transaction);
             }
         }
         if (!isMovedBy(transaction)) {

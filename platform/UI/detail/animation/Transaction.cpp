@@ -2,6 +2,7 @@
 
 #include "platform/Runtime/Immortal.hpp"
 #include "platform/Runtime/ScopeExit.hpp"
+#include "platform/UI/detail/animation/LateCompletions.hpp"
 #include "platform/UI/detail/animation/Motion.hpp"
 
 #include <cmath>
@@ -51,9 +52,14 @@ void Transaction::run(Kind kind, const UIViewAnimation& animation, FunctionRef<v
             transaction->layOutResizedViews();
         }
     }
-    // Made after the timers of the animations that the changes replaced, so that those complete first.
+    // Only now, when the block has taken over all that it takes, is it known which of them still move something.
+    for (const auto& replaced : std::exchange(transaction->replaced_, {})) {
+        if (const auto other = replaced.lock()) {
+            other->settleReplacement();
+        }
+    }
     transaction->endTimer_ = Timer(nonNegative(animation.delay) + nonNegative(animation.duration),
-                                   [self = transaction.get()] { self->complete(true); });
+                                   [self = transaction.get()] { self->complete(); });
     animations().running.insert(transaction);
 }
 
@@ -100,9 +106,19 @@ void Transaction::addMovedView(UIView& view) {
     movedViews_.push_back(weak(&view));
 }
 
-void Transaction::didGetReplaced() {
+void Transaction::didGetReplaced(Transaction& successor) {
     if (!std::exchange(isReplaced_, true)) {
-        replacedTimer_ = Timer(0, [this] { complete(!movesAnyView([](const UIView&) { return true; })); });
+        successor.replaced_.push_back(weak_from_this());
+    }
+}
+
+void Transaction::settleReplacement() {
+    if (AnimationCompletion completion = std::exchange(completion_, {})) {
+        LateCompletions::shared().add(std::move(completion));
+    }
+    if (!movesAnyView([](const UIView&) { return true; })) {
+        endTimer_ = {};
+        animations().running.erase(shared_from_this());
     }
 }
 
@@ -114,19 +130,19 @@ void Transaction::layOutResizedViews() {
     }
 }
 
-void Transaction::complete(bool isOver) {
+void Transaction::complete() {
+    // Those that were replaced complete first.
+    LateCompletions::shared().runAll();
     const AnimationCompletion completion = std::exchange(completion_, {});
-    const bool isReplaced = isReplaced_;
-    if (isOver) {
-        for (const auto& moved : movedViews_) {
-            if (const auto view = moved.lock(); view && Motion::of(*view).isMovedBy(*this)) {
-                view->setNeedsDisplay();
-            }
+    for (const auto& moved : movedViews_) {
+        if (const auto view = moved.lock(); view && Motion::of(*view).isMovedBy(*this)) {
+            view->setNeedsDisplay();
         }
-        animations().running.erase(shared_from_this());
     }
+    const auto self = shared_from_this();
+    animations().running.erase(self);
     if (completion) {
-        completion(!isReplaced);
+        completion(!isReplaced_);
     }
 }
 

@@ -28,12 +28,14 @@ public:
 
     void addMovedView(UIView& view);
 
-    /// Another has taken over one of its properties: it completes soon, unfinished. The rest move on.
-    void didGetReplaced();
+    /// The successor has taken over one of its properties: it completes later, unfinished, and what it still moves
+    /// moves on. Whether anything does is known when the successor's block ends.
+    void didGetReplaced(Transaction& successor);
 
 private:
+    void settleReplacement();
     void layOutResizedViews();
-    void complete(bool isOver);
+    void complete();
     bool movesAnyView(FunctionRef<bool(const UIView&)> counts) const;
 
     Kind kind_;
@@ -43,7 +45,8 @@ private:
     AnimationCompletion completion_;
     std::vector<std::weak_ptr<UIView>> movedViews_;
     bool isReplaced_ = false;
-    Timer replacedTimer_;
+    /// Those that this one's block has replaced, until the block ends.
+    std::vector<std::weak_ptr<Transaction>> replaced_;
     Timer endTimer_;
 };
 

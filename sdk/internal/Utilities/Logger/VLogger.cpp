@@ -191,6 +191,11 @@ std::optional<VLogger::Filters> VLogger::filters() const {
     return state_->filters.copy();
 }
 
+std::shared_ptr<VLoggerFilter> VLogger::firstFilter() const {
+    const auto filters = state_->filters.lock();
+    return *filters && !(*filters)->empty() ? (*filters)->front() : nullptr;
+}
+
 void VLogger::setFilters(std::optional<Filters> filters) {
     state_->filters.exchange(std::move(filters));
 }
@@ -264,7 +269,9 @@ void VLogger::logln(Level level, LogMessage message, UserInfoRef userInfo, const
         return;
     }
     const auto destinations = state_->destinations.snapshot();
-    const auto accepts = [level](const auto& destination) { return destination->isEnabledFor(level); };
+    const auto accepts = [level, userInfo](const auto& destination) {
+        return destination->isEnabledFor(level) && !destination->rulesOut(userInfo);
+    };
     if (std::ranges::none_of(*destinations, accepts)) {
         return;
     }

@@ -29,7 +29,7 @@ class VLoggerLogFormatter;
 /// Hands each log call, as one record, to the destinations that accept its level. It formats nothing itself.
 ///
 /// Every member may be called from any thread, and no lock is held while a destination or a message runs. A call that
-/// no destination accepts builds no text and allocates nothing.
+/// no destination accepts, by its level or by the first filter in force, builds no text and allocates nothing.
 class VLogger : public NSObject, public CustomDebugStringConvertible {
 public:
     enum class Level { verbose, debug, info, notice, warning, error, severe, alert, emergency, none };
@@ -65,6 +65,10 @@ public:
         UserInfoRef(const UserInfo& userInfo) : UserInfoRef(nullptr, &userInfo) {}
 
         UserInfo copy() const;
+
+        /// At most one of them is not null.
+        const Tag* tag() const { return tag_; }
+        const UserInfo* userInfo() const { return userInfo_; }
 
     private:
         UserInfoRef(const Tag* tag, const UserInfo* userInfo) : tag_(tag), userInfo_(userInfo) {}
@@ -144,6 +148,8 @@ public:
     void setFormatters(std::optional<Formatters> formatters);
     std::optional<Filters> filters() const;
     void setFilters(std::optional<Filters> filters);
+    /// The first of them, or null. It copies no list.
+    std::shared_ptr<VLoggerFilter> firstFilter() const;
 
     /// Never null: setting null brings the shared default back.
     std::shared_ptr<const DateFormatter> dateFormatter() const;

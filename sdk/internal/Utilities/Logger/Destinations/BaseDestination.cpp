@@ -84,6 +84,22 @@ void VLogger::BaseDestination::processInternal(const LogDetails& logDetails) {
     }
 }
 
+bool VLogger::BaseDestination::rulesOut(const UserInfoRef& userInfo) const {
+    const auto filter = firstFilter();
+    return filter && filter->rulesOut(userInfo);
+}
+
+std::shared_ptr<VLoggerFilter> VLogger::BaseDestination::firstFilter() const {
+    {
+        const auto own = filters_.lock();
+        if (*own) {
+            return (*own)->empty() ? nullptr : (*own)->front();
+        }
+    }
+    const auto logger = owner();
+    return logger ? logger->firstFilter() : nullptr;
+}
+
 std::string VLogger::BaseDestination::levelName(const VLogger& logger, Level level) const {
     if (auto own = textFor(*levelDescriptions_.lock(), level)) {
         return std::move(*own);

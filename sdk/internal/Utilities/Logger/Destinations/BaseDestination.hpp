@@ -75,6 +75,7 @@ public:
     void process(const LogDetails& logDetails) override;
     void processInternal(const LogDetails& logDetails) override;
     bool isEnabledFor(Level level) const override { return level >= outputLevel(); }
+    bool rulesOut(const UserInfoRef& userInfo) const override;
     bool shouldExclude(LogDetails& logDetails, std::string& message) const override;
     void applyFormatters(LogDetails& logDetails, std::string& message) const override;
     std::string debugDescription() const override;
@@ -83,6 +84,7 @@ public:
     virtual void output(const LogDetails& logDetails, std::string message);
 
 private:
+    std::shared_ptr<VLoggerFilter> firstFilter() const;
     std::string levelName(const VLogger& logger, Level level) const;
     std::string lineStart(const VLogger& logger, Date date, const std::string& levelName) const;
     std::string sourcePiece(const LogDetails& logDetails) const;

@@ -1,17 +1,8 @@
 #include "sdk/internal/Utilities/Logger/Destinations/QueuedDestination.hpp"
 
 #include "platform/Runtime/Diagnostics.hpp"
-#include "sdk/internal/Utilities/Logger/Protocols/VLoggerFilter.hpp"
 
 namespace vosket {
-
-void VLogger::QueuedDestination::process(const LogDetails& logDetails) {
-    // A later filter cannot be asked yet, because those before it may change the record.
-    const Filters own = filters().value_or(Filters());
-    if (own.empty() || !own.front()->rulesOut(logDetails.userInfo)) {
-        BaseDestination::process(logDetails);
-    }
-}
 
 void VLogger::QueuedDestination::output(const LogDetails& logDetails, std::string message) {
     const auto queue = logQueue();

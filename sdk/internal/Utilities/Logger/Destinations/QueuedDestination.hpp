@@ -13,9 +13,6 @@ public:
     std::optional<DispatchQueue> logQueue() const { return logQueue_.copy(); }
     void setLogQueue(std::optional<DispatchQueue> queue) { logQueue_.exchange(std::move(queue)); }
 
-    /// A line that the first of its own filters rules out is dropped here, and wakes no thread. Most lines are.
-    void process(const LogDetails& logDetails) override;
-
     /// The filters and formatters that count are those in force when the line's turn comes.
     void output(const LogDetails& logDetails, std::string message) override;
 

@@ -46,9 +46,17 @@ bool VLogger::UserInfoFilter::shouldExclude(LogDetails& logDetails, std::string&
     return rulesOut(logDetails.userInfo);
 }
 
-bool VLogger::UserInfoFilter::rulesOut(const UserInfo& userInfo) const {
+bool VLogger::UserInfoFilter::rulesOut(const UserInfoRef& userInfo) const {
     const auto rule = rule_.lock();
     return rule->matches(userInfo) != rule->inverse;
+}
+
+/// A tag stands for the user information that it would give, which is not built.
+bool VLogger::UserInfoFilter::Rule::matches(const UserInfoRef& userInfo) const {
+    if (const Tag* tag = userInfo.tag()) {
+        return userInfoKey == Constants::userInfoKeyTags() && itemsToMatch.contains(tag->name());
+    }
+    return userInfo.userInfo() != nullptr && matches(*userInfo.userInfo());
 }
 
 bool VLogger::UserInfoFilter::Rule::matches(const UserInfo& userInfo) const {

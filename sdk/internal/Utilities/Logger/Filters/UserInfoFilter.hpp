@@ -43,11 +43,12 @@ public:
 
     /// Both answer from the user information alone, so that a queued destination may ask before its queue runs.
     bool shouldExclude(LogDetails& logDetails, std::string& message) final;
-    bool rulesOut(const UserInfo& userInfo) const final;
+    bool rulesOut(const UserInfoRef& userInfo) const final;
     std::string debugDescription() const override;
 
 private:
     struct Rule {
+        bool matches(const UserInfoRef& userInfo) const;
         bool matches(const UserInfo& userInfo) const;
 
         std::string userInfoKey;

@@ -34,6 +34,10 @@ public:
 
     virtual bool isEnabledFor(VLogger::Level level) const = 0;
 
+    /// True when the first filter in force drops every line with this user information. The logger then builds no line
+    /// for this destination. Since a filter may change the record for those after it, only the first is asked.
+    virtual bool rulesOut(const VLogger::UserInfoRef& userInfo) const = 0;
+
     /// True when a filter drops the line.
     virtual bool shouldExclude(VLogger::LogDetails& logDetails, std::string& message) const = 0;
     virtual void applyFormatters(VLogger::LogDetails& logDetails, std::string& message) const = 0;

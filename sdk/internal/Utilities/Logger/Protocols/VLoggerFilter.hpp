@@ -10,8 +10,9 @@ public:
     /// True drops the line.
     virtual bool shouldExclude(VLogger::LogDetails& logDetails, std::string& message) = 0;
 
-    /// True when it drops every line with this user information, whatever else the line holds.
-    virtual bool rulesOut(const VLogger::UserInfo& /*userInfo*/) const { return false; }
+    /// True when it drops every line with this user information, whatever else the line holds. The logger asks it
+    /// before it builds the line, so it must not allocate.
+    virtual bool rulesOut(const VLogger::UserInfoRef& /*userInfo*/) const { return false; }
 };
 
 } // namespace vosket
