@@ -44,7 +44,7 @@ VSessionConfiguration::VSessionConfiguration(std::string activationKey, std::str
                                              std::shared_ptr<const VSDKTheme> theme, Dictionary extras,
                                              bool webInspectable)
     : apiKey_(std::move(activationKey)), locale_(std::move(locale)), theme_(std::move(theme)),
-      extras_(std::move(extras)), inspectable_(webInspectable) {}
+      extras_(std::move(extras)), inspectable_(webInspectable), contentOrigin_(originOfContent()) {}
 
 VSessionConfiguration::~VSessionConfiguration() {
     logDeallocation(*this, DeallocationLine::plain);
@@ -60,8 +60,9 @@ std::optional<URL> VSessionConfiguration::sessionURL() const {
     return components->url();
 }
 
-std::optional<std::string> VSessionConfiguration::contentOrigin() const {
-    const auto url = sessionURL();
+std::optional<std::string> VSessionConfiguration::originOfContent() {
+    const auto components = contentAuthority();
+    const auto url = components ? components->url() : std::nullopt;
     return url ? url->origin() : std::nullopt;
 }
 

@@ -37,17 +37,20 @@ public:
     std::optional<URL> sessionURL() const;
 
     /// The page's origin, as its documents write `location.origin`. Only documents of this origin may speak with the
-    /// SDK, be spoken to or get the saved data. Nothing when there is no page's address.
-    std::optional<std::string> contentOrigin() const;
+    /// SDK, be spoken to or get the saved data. Nothing when there is no page's address. It is asked for every message
+    /// of the page, so it is read once, with the framework's settings, when the configuration is made.
+    const std::optional<std::string>& contentOrigin() const { return contentOrigin_; }
 
 private:
     std::vector<URLQueryItem> contentQuery() const;
+    static std::optional<std::string> originOfContent();
 
     std::string apiKey_;
     std::string locale_;
     std::shared_ptr<const VSDKTheme> theme_;
     Dictionary extras_;
     bool inspectable_;
+    std::optional<std::string> contentOrigin_;
 };
 
 } // namespace vosket
