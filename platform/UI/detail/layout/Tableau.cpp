@@ -1,6 +1,5 @@
 #include "platform/UI/detail/layout/Tableau.hpp"
 
-#include <algorithm>
 #include <utility>
 
 namespace platform::layout {
@@ -13,7 +12,7 @@ Variable Tableau::addVariable() {
 Tableau::Row Tableau::addRow(LinearExpression expression) {
     const Row row = rows_.size();
     for (const auto& [variable, coefficient] : expression.terms) {
-        columns_[variable].push_back(row);
+        columns_[variable].insert(row);
     }
     rows_.push_back(std::move(expression));
     return row;
@@ -54,13 +53,10 @@ void Tableau::fixAtZero(Variable variable) {
 }
 
 void Tableau::noteInColumn(Variable variable, Row row, bool isPresent) {
-    std::vector<Row>& column = columns_[variable];
-    const auto position = std::ranges::lower_bound(column, row);
-    const bool wasPresent = position != column.end() && *position == row;
-    if (isPresent && !wasPresent) {
-        column.insert(position, row);
-    } else if (wasPresent && !isPresent) {
-        column.erase(position);
+    if (isPresent) {
+        columns_[variable].insert(row);
+    } else {
+        columns_[variable].erase(row);
     }
 }
 
