@@ -129,7 +129,7 @@ template <std::shared_ptr<UIView> (*make)(std::int64_t)>
 void solveFirst(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
-        const auto root = make(state.range(0));
+        auto root = make(state.range(0));
         state.ResumeTiming();
         root->layoutIfNeeded();
         state.PauseTiming();
@@ -138,6 +138,7 @@ void solveFirst(benchmark::State& state) {
             last = last->subviews().back().get();
         }
         const bool isLaidOut = last->frame().height() == cellHeight;
+        root.reset();
         state.ResumeTiming();
         if (!isLaidOut) {
             state.SkipWithError("The last view has not been laid out");
