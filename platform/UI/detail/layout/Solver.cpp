@@ -126,7 +126,7 @@ private:
             shortestFirst.pop();
             const bool isCurrent = length == tableau_[row].terms.size();
             if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
-                const std::set<Row> changed = tableau_.rowsWith(*unknown);
+                const std::vector<Row> changed = tableau_.rowsWith(*unknown);
                 define(*unknown, row);
                 std::ranges::for_each(changed, offer);
             }

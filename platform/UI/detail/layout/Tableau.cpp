@@ -1,5 +1,6 @@
 #include "platform/UI/detail/layout/Tableau.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::layout {
@@ -12,7 +13,7 @@ Variable Tableau::addVariable() {
 Tableau::Row Tableau::addRow(LinearExpression expression) {
     const Row row = rows_.size();
     for (const auto& [variable, coefficient] : expression.terms) {
-        columns_[variable].insert(row);
+        columns_[variable].push_back(row);
     }
     rows_.push_back(std::move(expression));
     return row;
@@ -53,10 +54,13 @@ void Tableau::fixAtZero(Variable variable) {
 }
 
 void Tableau::noteInColumn(Variable variable, Row row, bool isPresent) {
-    if (isPresent) {
-        columns_[variable].insert(row);
-    } else {
-        columns_[variable].erase(row);
+    std::vector<Row>& column = columns_[variable];
+    const auto position = std::ranges::lower_bound(column, row);
+    const bool wasPresent = position != column.end() && *position == row;
+    if (isPresent && !wasPresent) {
+        column.insert(position, row);
+    } else if (wasPresent && !isPresent) {
+        column.erase(position);
     }
 }
 

@@ -20,7 +20,7 @@ public:
     Row addRow(LinearExpression expression);
     const LinearExpression& operator[](Row row) const { return rows_[row]; }
     /// In ascending order.
-    const std::set<Row>& rowsWith(Variable variable) const { return columns_[variable]; }
+    const std::vector<Row>& rowsWith(Variable variable) const { return columns_[variable]; }
 
     /// target += factor × source
     void addMultiple(Row target, double factor, Row source);
@@ -38,7 +38,7 @@ private:
     void noteInColumn(Variable variable, Row row, bool isPresent);
 
     std::vector<LinearExpression> rows_;
-    std::vector<std::set<Row>> columns_;
+    std::vector<std::vector<Row>> columns_;
 };
 
 } // namespace platform::layout
