@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bench {
@@ -150,7 +151,11 @@ double measureIdle(Rig& rig) {
 }
 
 double measureLayout(Rig& /*rig*/) {
-    return compareBenchmarks("layOutRows/1000", "layOutRows/100", microseconds);
+    double growth = 0;
+    for (const std::string name : {"layOutRows", "solveGrid", "solveSqueeze", "removeRows"}) {
+        growth = std::max(growth, compareBenchmarks(name + "/10000", name + "/1000", milliseconds));
+    }
+    return growth;
 }
 
 double measureLock(Rig& /*rig*/) {

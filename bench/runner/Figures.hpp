@@ -22,7 +22,8 @@ double measureFrames(Rig& rig);
 /// The frames drawn in five seconds at rest, summed over the hidden, the maximised and the minimised card.
 double measureIdle(Rig& rig);
 
-/// One layout pass over 1,000 constrained rows ÷ one over 100.
+/// The most that layout grows from 1,000 views to 10,000: 10,000 ÷ 1,000 for a pass over constrained rows, the first
+/// solve of a grid and of views that priorities squeeze, and the removal of all rows.
 double measureLayout(Rig& rig);
 
 /// An uncontended `v_read` ÷ the same under `std::shared_mutex`.

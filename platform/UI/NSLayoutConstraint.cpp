@@ -71,7 +71,7 @@ void NSLayoutConstraint::setActive(bool active) {
         bind();
     } else if (!active && binding_) {
         const auto keptAlive = strong(this);
-        binding_->holder().release(*this);
+        binding_->holder().release(*binding_);
         binding_.reset();
     }
 }
@@ -87,7 +87,7 @@ void NSLayoutConstraint::bind() {
     }
     binding_ =
         std::make_unique<layout::Binding>(*this, *holder, Node::of(*first), second ? &Node::of(*second) : nullptr);
-    holder->hold(strong(this));
+    holder->hold(*binding_, strong(this));
 }
 
 std::string NSLayoutConstraint::description() const {

@@ -12,7 +12,8 @@ class UIView;
 
 namespace layout {
 class Binding;
-}
+class Node;
+} // namespace layout
 
 using UILayoutPriority = float;
 inline constexpr UILayoutPriority UILayoutPriorityRequired = 1000;
@@ -64,6 +65,8 @@ public:
     std::string description() const override;
 
 private:
+    friend class layout::Node;
+
     void bind();
 
     Item first_;

@@ -14,6 +14,7 @@
 #include "platform/UI/detail/layout/Node.hpp"
 
 #include <cmath>
+#include <ranges>
 
 namespace platform {
 namespace {
@@ -191,7 +192,9 @@ void UIView::removeFromSuperview() {
     const auto keptAlive = strong(this);
     layout_->willLeaveSuperview();
     UIView& superview = *std::exchange(superview_, nullptr);
-    std::erase(superview.subviews_, keptAlive);
+    // It is there once, and the last to be added are the likeliest to go.
+    const auto entry = std::ranges::find(std::views::reverse(superview.subviews_), keptAlive);
+    superview.subviews_.erase(std::next(entry).base());
     superview.subviewsDidChange();
 }
 
@@ -259,12 +262,12 @@ void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
     layout_->setConstrained(!translates);
 }
 
-const NSLayoutConstraints& UIView::constraints() const {
+NSLayoutConstraints UIView::constraints() const {
     return layout_->heldConstraints();
 }
 
 void UIView::removeConstraint(NSLayoutConstraint& constraint) {
-    if (std::ranges::count(constraints(), &constraint, &std::shared_ptr<NSLayoutConstraint>::get) > 0) {
+    if (layout_->holds(constraint)) {
         constraint.setActive(false);
     }
 }

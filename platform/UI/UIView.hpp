@@ -115,8 +115,8 @@ public:
     bool translatesAutoresizingMaskIntoConstraints() const;
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
 
-    /// The active constraints that this view holds.
-    const NSLayoutConstraints& constraints() const;
+    /// The active constraints that this view holds, in the order of their activation.
+    NSLayoutConstraints constraints() const;
     /// Deactivates the constraint if this view holds it.
     void removeConstraint(NSLayoutConstraint& constraint);
 

@@ -155,6 +155,43 @@ TEST_F(Layout, AConflictIsLoggedOnceAndEndsWithItsCause) {
     EXPECT_EQ(solved(*view).width(), 250);
 }
 
+TEST_F(Layout, AConflictDropsOnlyTheLaterConstraintThatCausesIt) {
+    root->setFrame({0, 0, 375, 667});
+    const auto view = addConstrained(*root);
+    const auto tooFar = view->trailingAnchor().constraint(lessThanOrEqual, root->trailingAnchor(), -400);
+    NSLayoutConstraint::activate({view->leadingAnchor().equalTo(root->leadingAnchor(), 8),
+                                  view->widthAnchor().constraint(greaterThanOrEqual, 32), tooFar});
+    const std::string log = logOf([&] { root->layoutIfNeeded(); });
+    EXPECT_THAT(log, HasSubstr(tooFar->description() + ": it conflicts"));
+    EXPECT_THAT(log, testing::Not(HasSubstr(".width >=")));
+    EXPECT_EQ(view->frame().minX(), 8);
+    EXPECT_EQ(view->frame().width(), 32);
+
+    const auto half = view->widthAnchor().constraint(equal, root->widthAnchor(), 0.5, 0);
+    half->setActive(true);
+    EXPECT_EQ(logOf([&] { root->layoutIfNeeded(); }), "");
+    EXPECT_EQ(view->frame().width(), 187.5);
+}
+
+TEST_F(Layout, AnEdgeTiedToItselfByADistanceIsLoggedAndIgnored) {
+    using Attribute = NSLayoutConstraint::Attribute;
+    for (const auto attribute : {Attribute::leading, Attribute::trailing, Attribute::centerX, Attribute::top,
+                                 Attribute::bottom, Attribute::centerY, Attribute::width, Attribute::height}) {
+        for (const auto& [relation, distance] : {std::pair(equal, 20.0), {greaterThanOrEqual, 64.0}}) {
+            const auto view = addConstrained(*root);
+            const NSLayoutConstraint::Item item{view, attribute};
+            const auto never = make<NSLayoutConstraint>(item, relation, item, 1, distance);
+            NSLayoutConstraint::activate({never, view->widthAnchor().equalTo(10), view->heightAnchor().equalTo(10),
+                                          view->topAnchor().equalTo(root->topAnchor(), 5),
+                                          view->leadingAnchor().equalTo(root->leadingAnchor(), 5)});
+            EXPECT_THAT(logOf([&] { root->layoutIfNeeded(); }), HasSubstr(never->description() + ": it conflicts"))
+                << never->description();
+            EXPECT_EQ(view->frame(), CGRect(5, 5, 10, 10)) << never->description();
+            view->removeFromSuperview();
+        }
+    }
+}
+
 TEST_F(Layout, InsetsInAViewWithoutASizeAreNoConflict) {
     const auto empty = addPlaced(*root, {});
     const auto view = addConstrained(*empty);

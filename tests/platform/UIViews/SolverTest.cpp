@@ -96,6 +96,33 @@ std::vector<Point> crossings(const Constraints& constraints) {
     return points;
 }
 
+/// Some point on each line: a set of constraints that can hold has a crossing or, when all are parallel, any such
+/// point.
+std::vector<Point> candidates(const Constraints& constraints) {
+    std::vector<Point> points = crossings(constraints);
+    points.push_back({0, 0});
+    for (const auto& [expression, relation, priority] : constraints) {
+        const double a = expression.coefficient(0);
+        const double b = expression.coefficient(1);
+        if (const double norm = a * a + b * b; norm > 0) {
+            points.push_back({-a * expression.constant / norm, -b * expression.constant / norm});
+        }
+    }
+    return points;
+}
+
+/// Whether no point satisfies the required constraints at these positions.
+bool conflict(const Constraints& constraints, const std::set<std::size_t>& positions) {
+    std::set<std::size_t> others;
+    for (std::size_t position = 0; position < constraints.size(); ++position) {
+        if (!positions.contains(position)) {
+            others.insert(position);
+        }
+    }
+    return std::ranges::all_of(candidates(constraints),
+                               [&](const Point& point) { return errorsAt(point, constraints, others).front() > 0; });
+}
+
 TEST(Solver, IsNeverBeatenByAnExhaustiveSearch) {
     std::mt19937 random(1);
     const auto between = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
@@ -110,7 +137,17 @@ TEST(Solver, IsNeverBeatenByAnExhaustiveSearch) {
         ASSERT_EQ(errors.front(), 0) << "trial " << trial;
         for (const Point& point : crossings(constraints)) {
             ASSERT_LE(errors, errorsAt(point, constraints, solution.dropped)) << "trial " << trial;
-            ASSERT_TRUE(solution.dropped.empty() || errorsAt(point, constraints, {}).front() > 0) << "trial " << trial;
+        }
+        // Each dropped constraint conflicts with the required ones before it that are kept.
+        std::set<std::size_t> kept;
+        for (std::size_t position = 0; position < constraints.size(); ++position) {
+            if (solution.dropped.contains(position)) {
+                kept.insert(position);
+                ASSERT_TRUE(conflict(constraints, kept)) << "trial " << trial << ", dropped " << position;
+                kept.erase(position);
+            } else if (constraints[position].priority == UILayoutPriorityRequired) {
+                kept.insert(position);
+            }
         }
     }
 }

@@ -61,13 +61,12 @@ Binding::~Binding() {
 }
 
 bool Binding::concerns(const Node& node, Axis axis) const {
-    return std::ranges::any_of(
-        terms_, [&](const Term& term) { return term.quantity.node == &node && term.quantity.axis == axis; });
+    return std::ranges::any_of(reach_, [&](const auto& place) { return place.first == &node && place.second == axis; });
 }
 
 void Binding::invalidate() {
-    for (const Term& term : terms_) {
-        term.quantity.node->setNeedsSolving(term.quantity.axis);
+    for (const auto& [node, axis] : reach_) {
+        node->setNeedsSolving(axis);
     }
 }
 
@@ -80,19 +79,24 @@ void Binding::reportIgnored(std::string_view reason) {
 /// Positions are measured in the holder, so they include the origins of the views in between.
 void Binding::addItem(Node& node, Attribute attribute, double factor) {
     const Meaning meaning = meaningOf(attribute);
+    join(node, meaning.axis);
     if (meaning.shareOfExtent != 0) {
         terms_.push_back({{&node, meaning.axis, Quantity::Kind::extent}, factor * meaning.shareOfExtent});
-        join(node);
     }
     for (Node* step = &node; step != &holder_; step = step->parent()) {
         if (meaning.isPosition) {
             terms_.push_back({{step, meaning.axis, Quantity::Kind::origin}, factor});
+            join(*step, meaning.axis);
+        } else {
+            join(*step);
         }
-        join(*step);
     }
 }
 
-void Binding::join(Node& node) {
+void Binding::join(Node& node, std::optional<Axis> axis) {
+    if (axis && std::ranges::find(reach_, std::pair(&node, *axis)) == reach_.end()) {
+        reach_.emplace_back(&node, *axis);
+    }
     if (std::ranges::find(nodes_, &node) == nodes_.end()) {
         nodes_.push_back(&node);
         node.addBinding(*this);

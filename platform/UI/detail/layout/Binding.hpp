@@ -4,6 +4,7 @@
 #include "platform/UI/detail/layout/Quantity.hpp"
 
 #include <cstdint>
+#include <optional>
 
 namespace platform::layout {
 
@@ -28,7 +29,7 @@ public:
     /// Their sum stands in the constraint's relation to its constant.
     const std::vector<Term>& terms() const { return terms_; }
 
-    /// Whether a term is a number of the view along the axis.
+    /// Whether it decides on numbers of the view along the axis.
     bool concerns(const Node& node, Axis axis) const;
 
     /// Greater for a constraint that was activated later.
@@ -42,12 +43,16 @@ public:
 
 private:
     void addItem(Node& node, NSLayoutConstraint::Attribute attribute, double factor);
-    void join(Node& node);
+    /// Makes it known to the view, and, with an axis, makes it decide on the view along that axis.
+    void join(Node& node, std::optional<Axis> axis = std::nullopt);
 
     NSLayoutConstraint& constraint_;
     Node& holder_;
     std::uint64_t serial_;
     std::vector<Term> terms_;
+    /// What it decides on. That is more than its terms name: an edge tied to itself has none, and yet concerns its
+    /// view.
+    std::vector<std::pair<Node*, Axis>> reach_;
     std::vector<Node*> nodes_;
     bool isReported_ = false;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <vector>
+#include <map>
 
 namespace platform::layout {
 
@@ -12,46 +11,30 @@ using Variable = std::size_t;
 /// A coefficient that is nearer to zero than this is what rounding left of a zero.
 inline constexpr double epsilon = 1e-9;
 
-/// constant + Σ coefficient × variable, without the terms whose coefficient is zero.
+/// constant + Σ coefficient × variable, without the terms whose coefficient is zero. A term costs log n to change, so
+/// that a long row, like a sum that an objective minimises, stays cheap to update one term at a time.
 struct LinearExpression {
-    struct Term {
-        Variable variable;
-        double coefficient;
-    };
-
-    /// In the order of their variables.
-    std::vector<Term> terms;
+    /// By variable, in ascending order.
+    std::map<Variable, double> terms;
     double constant = 0;
 
     double coefficient(Variable variable) const {
-        const auto term = placeOf(variable);
-        return term != terms.end() && term->variable == variable ? term->coefficient : 0;
+        const auto term = terms.find(variable);
+        return term != terms.end() ? term->second : 0;
     }
 
     /// False when the variable is not among the terms afterwards.
     bool add(Variable variable, double coefficient) {
-        auto term = terms.begin() + (placeOf(variable) - terms.cbegin());
-        if (term == terms.end() || term->variable != variable) {
-            term = terms.insert(term, {variable, 0});
-        }
-        term->coefficient += coefficient;
-        if (std::abs(term->coefficient) < epsilon) {
+        const auto term = terms.try_emplace(variable, 0).first;
+        term->second += coefficient;
+        if (std::abs(term->second) < epsilon) {
             terms.erase(term);
             return false;
         }
         return true;
     }
 
-    void remove(Variable variable) {
-        if (const auto term = placeOf(variable); term != terms.end() && term->variable == variable) {
-            terms.erase(term);
-        }
-    }
-
-private:
-    std::vector<Term>::const_iterator placeOf(Variable variable) const {
-        return std::ranges::lower_bound(terms, variable, {}, &Term::variable);
-    }
+    void remove(Variable variable) { terms.erase(variable); }
 };
 
 } // namespace platform::layout

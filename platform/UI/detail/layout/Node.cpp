@@ -36,12 +36,29 @@ void Node::setConstrained(bool isConstrained) {
     std::ranges::for_each(bindings_, &Binding::invalidate);
 }
 
-void Node::release(const NSLayoutConstraint& constraint) {
-    std::erase_if(held_, [&](const auto& held) { return held.get() == &constraint; });
+bool ActivatedEarlier::operator()(const Binding* first, const Binding* second) const {
+    return first->serial() < second->serial();
 }
 
-void Node::removeBinding(const Binding& binding) {
-    std::erase(bindings_, &binding);
+NSLayoutConstraints Node::heldConstraints() const {
+    NSLayoutConstraints constraints;
+    constraints.reserve(held_.size());
+    for (const auto& [serial, constraint] : held_) {
+        constraints.push_back(constraint);
+    }
+    return constraints;
+}
+
+bool Node::holds(const NSLayoutConstraint& constraint) const {
+    return constraint.binding_ && &constraint.binding_->holder() == this;
+}
+
+void Node::hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint) {
+    held_.emplace(binding.serial(), std::move(constraint));
+}
+
+void Node::release(const Binding& binding) {
+    held_.erase(binding.serial());
 }
 
 void Node::setNeedsSolving(Axis axis) {
@@ -92,7 +109,7 @@ void Node::invalidateBindingsOf(const Quantity& quantity) {
 }
 
 void Node::willLeaveSuperview() {
-    for (Binding* binding : std::vector(bindings_)) {
+    for (Binding* binding : std::vector(bindings_.begin(), bindings_.end())) {
         if (&binding->holder() != this) {
             binding->constraint().setActive(false);
         }
@@ -101,7 +118,7 @@ void Node::willLeaveSuperview() {
 
 void Node::viewWillBeDestroyed() {
     bindings_.clear();
-    NSLayoutConstraint::deactivate(std::exchange(held_, {}));
+    NSLayoutConstraint::deactivate(heldConstraints());
 }
 
 /// A view that asks for layout in the course of its own has just got it.

@@ -4,10 +4,18 @@
 #include "platform/UI/detail/layout/Quantity.hpp"
 
 #include <array>
+#include <map>
+#include <set>
 
 namespace platform::layout {
 
 class Binding;
+
+/// Bindings in the order of their activation, so that every pass meets them in the same order.
+struct ActivatedEarlier {
+    bool operator()(const Binding* first, const Binding* second) const;
+};
+using Bindings = std::set<Binding*, ActivatedEarlier>;
 
 /// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date.
 class Node {
@@ -24,14 +32,16 @@ public:
     bool isConstrained() const { return isConstrained_; }
     void setConstrained(bool isConstrained);
 
-    const NSLayoutConstraints& heldConstraints() const { return held_; }
-    void hold(std::shared_ptr<NSLayoutConstraint> constraint) { held_.push_back(std::move(constraint)); }
-    void release(const NSLayoutConstraint& constraint);
+    /// In the order of their activation.
+    NSLayoutConstraints heldConstraints() const;
+    bool holds(const NSLayoutConstraint& constraint) const;
+    void hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint);
+    void release(const Binding& binding);
 
     /// Those of the constraints that name this view, or reach through it to one of its descendants.
-    const std::vector<Binding*>& bindings() const { return bindings_; }
-    void addBinding(Binding& binding) { bindings_.push_back(&binding); }
-    void removeBinding(const Binding& binding);
+    const Bindings& bindings() const { return bindings_; }
+    void addBinding(Binding& binding) { bindings_.insert(&binding); }
+    void removeBinding(Binding& binding) { bindings_.erase(&binding); }
 
     bool needsSolving(Axis axis) const { return needsSolving_[rawValue(axis)]; }
     void setNeedsSolving(Axis axis);
@@ -56,8 +66,9 @@ private:
     void layOutView();
 
     UIView& view_;
-    NSLayoutConstraints held_;
-    std::vector<Binding*> bindings_;
+    /// By the serial of their bindings.
+    std::map<std::uint64_t, std::shared_ptr<NSLayoutConstraint>> held_;
+    Bindings bindings_;
     std::array<bool, 2> needsSolving_{};
     bool isConstrained_ = false;
     bool needsLayout_ = true;

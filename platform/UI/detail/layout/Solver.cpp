@@ -1,9 +1,11 @@
 #include "platform/UI/detail/layout/Solver.hpp"
 
+#include "platform/Runtime/FunctionRef.hpp"
 #include "platform/UI/detail/layout/Simplex.hpp"
 
 #include <deque>
 #include <map>
+#include <numeric>
 #include <queue>
 
 namespace platform::layout {
@@ -15,6 +17,10 @@ using Row = Tableau::Row;
 /// A constraint that is missed by less than this is satisfied.
 constexpr double tolerance = 1e-6;
 
+bool isRequired(const LinearConstraint& constraint) {
+    return constraint.priority >= UILayoutPriorityRequired;
+}
+
 /// One attempt at a solution.
 ///
 /// A required equality is a row as it stands. Any other constraint becomes `expression = excess − shortfall`, with two
@@ -23,10 +29,10 @@ constexpr double tolerance = 1e-6;
 class Solver {
 public:
     Solver(std::size_t variableCount, std::span<const LinearConstraint> constraints,
-           const std::set<std::size_t>& dropped)
+           FunctionRef<bool(std::size_t)> isLeftOut)
         : unknownCount_(variableCount), tableau_(variableCount), simplex_(tableau_) {
         for (std::size_t position = 0; position < constraints.size(); ++position) {
-            add(dropped.contains(position) ? LinearConstraint{} : constraints[position]);
+            add(isLeftOut(position) ? LinearConstraint{} : constraints[position]);
         }
     }
 
@@ -83,7 +89,7 @@ private:
     };
 
     void add(LinearConstraint constraint) {
-        const bool isRequired = constraint.priority >= UILayoutPriorityRequired;
+        const bool isRequired = layout::isRequired(constraint);
         Entry& entry = entries_.emplace_back();
         if (!isRequired || constraint.relation != Relation::equal) {
             entry = {Kind::elastic, simplex_.addDifference()};
@@ -166,18 +172,45 @@ private:
     std::map<UILayoutPriority, std::vector<Variable>, std::greater<>> optionalErrors_;
 };
 
+/// The first required constraint that cannot hold along with the required ones before it, less those dropped, where
+/// all before `low` can. Whether the ones up to a position can hold changes only once along the list, from yes to no,
+/// so halving the range finds it; the others stay in, for they never make the required ones fail.
+std::size_t firstDisagreeing(std::size_t variableCount, std::span<const LinearConstraint> constraints,
+                             const std::set<std::size_t>& dropped, std::size_t low) {
+    std::size_t high = constraints.size() - 1;
+    while (low < high) {
+        const std::size_t middle = std::midpoint(low, high);
+        Solver trial(variableCount, constraints, [&](std::size_t position) {
+            return dropped.contains(position) || (position > middle && isRequired(constraints[position]));
+        });
+        if (const std::set<Row> violated = trial.satisfyRequired(); violated.empty()) {
+            low = middle + 1;
+        } else {
+            // All that the trial satisfied can hold together.
+            high = middle;
+            low = std::max(low, *violated.begin());
+        }
+    }
+    return high;
+}
+
 } // namespace
 
+/// Each required constraint is kept if it can hold along with those kept before it. So only as many are dropped as the
+/// conflicts need, the later ones, and a layout without conflicts is solved once.
 Solution solve(std::size_t variableCount, std::span<const LinearConstraint> constraints) {
     std::set<std::size_t> dropped;
-    for (;;) {
-        Solver solver(variableCount, constraints, dropped);
-        std::set<Row> violated = solver.satisfyRequired();
+    for (std::size_t agreeing = 0;;) {
+        Solver solver(variableCount, constraints, [&](std::size_t position) { return dropped.contains(position); });
+        const std::set<Row> violated = solver.satisfyRequired();
         if (violated.empty()) {
             solver.satisfyOptional();
             return {solver.values(), std::move(dropped)};
         }
-        dropped.merge(violated);
+        const std::size_t culprit =
+            firstDisagreeing(variableCount, constraints, dropped, std::max(agreeing, *violated.begin()));
+        dropped.insert(culprit);
+        agreeing = culprit + 1;
     }
 }
 

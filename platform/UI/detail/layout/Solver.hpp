@@ -18,12 +18,13 @@ struct LinearConstraint {
 struct Solution {
     /// By variable.
     std::vector<double> values;
-    /// The positions of the required constraints that had to be ignored; later ones, as a rule.
+    /// The positions of the required constraints that had to be ignored: each one that cannot hold along with the
+    /// required ones before it that are kept.
     std::set<std::size_t> dropped;
 };
 
-/// Satisfies the required constraints, and then comes as near as it can to the others, priority by priority: no number
-/// of weaker constraints outweighs a stronger one.
+/// Satisfies the required constraints, but for those dropped, and then comes as near as it can to the others, priority
+/// by priority: no number of weaker constraints outweighs a stronger one.
 Solution solve(std::size_t variableCount, std::span<const LinearConstraint> constraints);
 
 } // namespace platform::layout

@@ -2,6 +2,7 @@
 
 #include "platform/UI/detail/layout/LinearExpression.hpp"
 
+#include <set>
 #include <vector>
 
 namespace platform::layout {
