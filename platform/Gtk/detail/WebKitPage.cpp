@@ -236,11 +236,12 @@ void WebKitPage::decideNewWindow(WebKitPolicyDecision* decision) {
         webkit_policy_decision_ignore(decision);
         return;
     }
-    client_.pageWillNavigate(
-        {.request = {*url}, .isUserGesture = webkit_navigation_action_is_user_gesture(action) != FALSE},
-        [kept = std::shared_ptr(retainObject(decision))](WKNavigationActionPolicy policy) {
-            decide(kept.get(), policy == WKNavigationActionPolicy::allow);
-        });
+    const WKNavigationAction newWindow{.request = URLRequest{.url = *url},
+                                       .isUserGesture = webkit_navigation_action_is_user_gesture(action) != FALSE};
+    client_.pageWillNavigate(newWindow,
+                             [kept = std::shared_ptr(retainObject(decision))](WKNavigationActionPolicy policy) {
+                                 decide(kept.get(), policy == WKNavigationActionPolicy::allow);
+                             });
 }
 
 void WebKitPage::decideNavigationThenResponse(WebKitPolicyDecision* decision) {
