@@ -101,6 +101,15 @@ TEST_F(OriginTest, ALinkThatTheUserFollowsElsewhereGoesToTheDesktop) {
     expectTheContentPageKeepsTheBridge();
 }
 
+TEST_F(OriginTest, AMainFrameSentToABlankDocumentGetsTheContentBack) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    run("setTimeout(() => { location = 'about:blank'; })");
+    ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
+    EXPECT_THAT(refusals(), ElementsAre(HasSubstr("shows a document of about:")));
+    ASSERT_TRUE(becomesTrue("location.host === '" + contentHost() + "' && document.readyState === 'complete'"));
+    expectTheContentPageKeepsTheBridge();
+}
+
 TEST_F(OriginTest, TheSDKsCallsRunOnlyInADocumentOfTheContentsOrigin) {
     ASSERT_NO_FATAL_FAILURE(open());
     using WebRequest = MobileSDKConstants::WebRequest;

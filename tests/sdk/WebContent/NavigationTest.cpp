@@ -85,6 +85,23 @@ TEST_F(NavigationTest, TheMainFrameStaysOnTheContentsOriginAndTheUsersLinksGoToT
                             "Refused to let the page leave for about:"));
 }
 
+TEST_F(NavigationTest, AForeignDocumentThatWasNeverAskedAboutGivesWayToTheContent) {
+    const std::string content = "https://shop.test:8443/page?api_key=key&locale=en_GB";
+    const auto loads = [&] { return std::exchange(page().loads, {}); };
+    page().commit(url(content));
+    EXPECT_THAT(loads(), IsEmpty());
+
+    for (const char* foreign : {"about:blank", "https://shop.test:8444/page"}) {
+        page().commit(url(foreign));
+        EXPECT_THAT(loads(), ElementsAre(content)) << foreign;
+        page().commit(url(content));
+    }
+    // Should the content itself come back foreign, it is not loaded again and again.
+    page().commit(url("about:blank"));
+    page().commit(url("about:blank"));
+    EXPECT_THAT(loads(), ElementsAre(content));
+}
+
 TEST_F(NavigationTest, WithoutItsControllerNothingIsTheContents) {
     controller.reset();
     EXPECT_THAT(engine.pages(), IsEmpty());

@@ -115,6 +115,27 @@ void VWebController::webViewDecidePolicy(WKWebView& webView, const URLResponse& 
     decisionHandler(WKNavigationResponsePolicy::allow);
 }
 
+void VWebController::webViewDidCommit(WKWebView& webView) {
+    const auto url = webView.url();
+    if (!url || isOfContentOrigin(*url)) {
+        isReturningToContent_ = false;
+        return;
+    }
+    // Once is enough: should the content itself come back foreign, loading it again would never end.
+    if (std::exchange(isReturningToContent_, true)) {
+        return;
+    }
+    v_logger().warning(
+        [&] {
+            return "The page's main frame shows a document of " + url->origin().value_or(url->scheme() + ":") +
+                   ", so the content is loaded again";
+        },
+        Tag::network());
+    if (const auto receiver = delegate()) {
+        receiver->webControllerDidLeaveContent(*this);
+    }
+}
+
 void VWebController::webViewDidFinish(WKWebView&) {
     v_logger().verbose(Tag::network());
     if (const auto receiver = delegateForLoadReport()) {

@@ -34,6 +34,8 @@ public:
                                                 const ActionDecisionHandler& decisionHandler) override;
     void webViewDecidePolicy(WKWebView& webView, const URLResponse& response,
                              const DecisionHandler& decisionHandler) override;
+    /// A document that came without a response, and so was never asked about, is not kept when it is foreign.
+    void webViewDidCommit(WKWebView& webView) override;
     void webViewDidFinish(WKWebView& webView) override;
     void webViewDidFail(WKWebView& webView, const NSError& error) override;
     void webViewWebContentProcessDidTerminate(WKWebView& webView) override;
@@ -64,6 +66,8 @@ private:
     std::weak_ptr<VWebControllerDelegate> delegate_;
     /// Until the main frame's next document.
     bool hasWarnedOfForeignDocument_ = false;
+    /// From a foreign document's commit until the content's next one.
+    bool isReturningToContent_ = false;
 };
 
 } // namespace vosket

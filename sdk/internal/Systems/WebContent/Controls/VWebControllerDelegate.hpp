@@ -22,6 +22,9 @@ public:
     virtual void webControllerDidFinishLoading(VWebController& controller, const std::string& identifier) = 0;
     virtual void webControllerDidFailLoading(VWebController& controller, const std::string& identifier,
                                              const NSError& error) = 0;
+    /// The main frame shows a document of another origin, one that the engine made without asking, such as
+    /// `about:blank`. The content should be loaded again.
+    virtual void webControllerDidLeaveContent(VWebController& controller) = 0;
     /// The page's process has ended, and the page answers no more.
     virtual void webControllerDidLosePage(VWebController&) {}
     virtual void webControllerDidReceiveEvent(VWebController& controller, const VMetadata& event) = 0;

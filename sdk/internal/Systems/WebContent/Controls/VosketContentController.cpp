@@ -215,6 +215,12 @@ void VosketContentController::webControllerDidFailLoading(VWebController&, const
     tellDelegates(&Delegate::contentControllerDidFailLoading, identifier, error);
 }
 
+void VosketContentController::webControllerDidLeaveContent(VWebController&) {
+    if (const auto request = contentRequest()) {
+        webContent()->load(*request);
+    }
+}
+
 void VosketContentController::webControllerDidLosePage(VWebController&) {
     tellDelegates(&Delegate::contentControllerDidLosePage);
 }

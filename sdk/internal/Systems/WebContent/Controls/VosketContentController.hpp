@@ -74,6 +74,7 @@ public:
     void webControllerDidFinishLoading(VWebController& controller, const std::string& identifier) override;
     void webControllerDidFailLoading(VWebController& controller, const std::string& identifier,
                                      const NSError& error) override;
+    void webControllerDidLeaveContent(VWebController& controller) override;
     void webControllerDidLosePage(VWebController& controller) override;
     void webControllerDidReceiveEvent(VWebController& controller, const VMetadata& event) override;
 
