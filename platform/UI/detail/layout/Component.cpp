@@ -29,7 +29,7 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     }
     Component component(node, axis);
     component.solveWidths();
-    for (Binding* binding : component.bindings_) {
+    for (const auto& [serial, binding] : component.bindings_) {
         component.addBinding(*binding);
     }
     for (const Member& member : component.members_) {
@@ -45,14 +45,15 @@ Component::Component(Node& firstNode, Axis firstAxis) {
     for (std::size_t next = 0; next < members_.size();) {
         const Member reached = members_[next++];
         reached.node->setSolved(reached.axis);
-        for (Binding* binding : reached.node->bindings()) {
-            if (binding->concerns(*reached.node, reached.axis)) {
-                include(*binding);
+        for (const Reach& reach : reached.node->bindings()) {
+            if (reach.decides[rawValue(reached.axis)]) {
+                include(*reach.binding);
             }
         }
     }
-    std::ranges::sort(bindings_, {}, &Binding::serial);
-    bindings_.erase(std::unique(bindings_.begin(), bindings_.end()), bindings_.end());
+    std::ranges::sort(bindings_);
+    const auto [end, last] = std::ranges::unique(bindings_);
+    bindings_.erase(end, last);
 }
 
 Component::Member& Component::member(Node& node, Axis axis) {
@@ -61,7 +62,7 @@ Component::Member& Component::member(Node& node, Axis axis) {
 }
 
 void Component::include(Binding& binding) {
-    bindings_.push_back(&binding);
+    bindings_.emplace_back(binding.serial(), &binding);
     for (const auto& [quantity, coefficient] : binding.terms()) {
         if (quantity.node->isConstrained()) {
             member(*quantity.node, quantity.axis);

@@ -38,7 +38,8 @@ private:
     std::vector<Member> members_;
     /// By axis: where a node is in `members_`.
     std::array<std::unordered_map<const Node*, std::size_t>, 2> positions_;
-    std::vector<Binding*> bindings_;
+    /// With their serials, so that ordering them reads no binding.
+    std::vector<std::pair<std::uint64_t, Binding*>> bindings_;
     std::size_t variableCount_ = 0;
     std::vector<LinearConstraint> constraints_;
     /// By position in `constraints_`; null for those that are the solver's own.
