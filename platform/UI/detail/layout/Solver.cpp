@@ -105,7 +105,7 @@ private:
             }
             entry.requiredError = isRequired ? std::optional(errors.back()) : std::nullopt;
         }
-        tableau_.addRow(std::move(constraint.expression));
+        tableau_.addRow(constraint.expression);
     }
 
     /// Spends the rows of a kind on defining the caller's variables. Taking the shortest row first, and its rarest
@@ -126,7 +126,8 @@ private:
             shortestFirst.pop();
             const bool isCurrent = length == tableau_[row].terms.size();
             if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
-                const std::vector<Row> changed = tableau_.rowsWith(*unknown);
+                const std::span<const Row> rows = tableau_.rowsWith(*unknown);
+                const std::vector<Row> changed(rows.begin(), rows.end());
                 define(*unknown, row);
                 std::ranges::for_each(changed, offer);
             }
