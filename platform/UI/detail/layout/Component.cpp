@@ -11,8 +11,9 @@ using Relation = NSLayoutConstraint::Relation;
 /// That is no conflict: the view just gets no extent.
 constexpr UILayoutPriority nonNegativePriority = 999.99F;
 
-LinearConstraint bound(Variable variable, Relation relation, double value, UILayoutPriority priority) {
-    return {{.terms = {{variable, 1}}, .constant = -value}, relation, priority};
+LinearConstraint bound(std::pmr::memory_resource& memory, Variable variable, Relation relation, double value,
+                       UILayoutPriority priority) {
+    return {{.terms = {{{variable, 1}}, &memory}, .constant = -value}, relation, priority};
 }
 
 /// The same layout must give the same frames, whichever way the solver came to it.
@@ -85,7 +86,7 @@ void Component::addBinding(Binding& binding) {
         binding.reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression{.constant = -constraint.constant()};
+    LinearExpression expression{.terms = LinearExpression::Terms(&memory_), .constant = -constraint.constant()};
     for (const auto& [quantity, coefficient] : binding.terms()) {
         if (quantity.node->isConstrained()) {
             expression.add(variableFor(quantity), coefficient);
@@ -104,8 +105,9 @@ void Component::addIntrinsicExtent(const Member& member) {
     CGRect intrinsic({}, member.node->view().intrinsicContentSize());
     if (const CGFloat extent = quantity.in(intrinsic); extent >= 0 && std::isfinite(extent)) {
         const Variable variable = variableFor(quantity);
-        constraints_.push_back(bound(variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh));
-        constraints_.push_back(bound(variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow));
+        constraints_.push_back(
+            bound(memory_, variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh));
+        constraints_.push_back(bound(memory_, variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow));
     }
 }
 
@@ -114,7 +116,7 @@ Variable Component::variableFor(const Quantity& quantity) {
     if (!variable) {
         variable = variableCount_++;
         if (quantity.kind == Quantity::Kind::extent) {
-            constraints_.push_back(bound(*variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
+            constraints_.push_back(bound(memory_, *variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
         }
     }
     return *variable;

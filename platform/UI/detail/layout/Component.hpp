@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UI/detail/layout/Binding.hpp"
+#include "platform/UI/detail/layout/NodePool.hpp"
 #include "platform/UI/detail/layout/Solver.hpp"
 
 #include <array>
@@ -35,6 +36,8 @@ private:
     Variable variableFor(const Quantity& quantity);
     void apply(const Solution& solution);
 
+    /// For the terms of the constraints.
+    NodePool memory_;
     std::vector<Member> members_;
     /// By axis: where a node is in `members_`.
     std::array<std::unordered_map<const Node*, std::size_t>, 2> positions_;

@@ -20,6 +20,10 @@ Tableau::Row Tableau::addRow(const LinearExpression& expression) {
     return row;
 }
 
+void Tableau::addTerm(Row row, Variable variable, double coefficient) {
+    noteInColumn(variable, row, rows_[row].add(variable, coefficient));
+}
+
 void Tableau::addMultiple(Row target, double factor, Row source) {
     rows_[target].constant += factor * rows_[source].constant;
     for (const auto& [variable, coefficient] : rows_[source].terms) {

@@ -28,6 +28,9 @@ public:
     /// In ascending order.
     std::span<const Row> rowsWith(Variable variable) const { return columns_[variable]; }
 
+    /// row += coefficient × variable
+    void addTerm(Row row, Variable variable, double coefficient);
+
     /// target += factor × source
     void addMultiple(Row target, double factor, Row source);
 
