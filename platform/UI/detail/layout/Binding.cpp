@@ -60,10 +60,6 @@ Binding::~Binding() {
     }
 }
 
-bool Binding::concerns(const Node& node, Axis axis) const {
-    return std::ranges::any_of(reach_, [&](const auto& place) { return place.first == &node && place.second == axis; });
-}
-
 void Binding::invalidate() {
     for (const auto& [node, axis] : reach_) {
         node->setNeedsSolving(axis);
@@ -99,8 +95,8 @@ void Binding::join(Node& node, std::optional<Axis> axis) {
     }
     if (std::ranges::find(nodes_, &node) == nodes_.end()) {
         nodes_.push_back(&node);
-        node.addBinding(*this);
     }
+    node.addBinding(*this, axis);
 }
 
 } // namespace platform::layout

@@ -29,9 +29,6 @@ public:
     /// Their sum stands in the constraint's relation to its constant.
     const std::vector<Term>& terms() const { return terms_; }
 
-    /// Whether it decides on numbers of the view along the axis.
-    bool concerns(const Node& node, Axis axis) const;
-
     /// Greater for a constraint that was activated later.
     std::uint64_t serial() const { return serial_; }
 

@@ -11,8 +11,9 @@ using Relation = NSLayoutConstraint::Relation;
 /// That is no conflict: the view just gets no extent.
 constexpr UILayoutPriority nonNegativePriority = 999.99F;
 
-LinearConstraint bound(Variable variable, Relation relation, double value, UILayoutPriority priority) {
-    return {{.terms = {{variable, 1}}, .constant = -value}, relation, priority};
+LinearConstraint bound(std::pmr::memory_resource& memory, Variable variable, Relation relation, double value,
+                       UILayoutPriority priority) {
+    return {{.terms = {{{variable, 1}}, &memory}, .constant = -value}, relation, priority};
 }
 
 /// The same layout must give the same frames, whichever way the solver came to it.
@@ -29,7 +30,7 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     }
     Component component(node, axis);
     component.solveWidths();
-    for (Binding* binding : component.bindings_) {
+    for (const auto& [serial, binding] : component.bindings_) {
         component.addBinding(*binding);
     }
     for (const Member& member : component.members_) {
@@ -45,14 +46,15 @@ Component::Component(Node& firstNode, Axis firstAxis) {
     for (std::size_t next = 0; next < members_.size();) {
         const Member reached = members_[next++];
         reached.node->setSolved(reached.axis);
-        for (Binding* binding : reached.node->bindings()) {
-            if (binding->concerns(*reached.node, reached.axis)) {
-                include(*binding);
+        for (const Reach& reach : reached.node->bindings()) {
+            if (reach.decides[rawValue(reached.axis)]) {
+                include(*reach.binding);
             }
         }
     }
-    std::ranges::sort(bindings_, {}, &Binding::serial);
-    bindings_.erase(std::unique(bindings_.begin(), bindings_.end()), bindings_.end());
+    std::ranges::sort(bindings_);
+    const auto [end, last] = std::ranges::unique(bindings_);
+    bindings_.erase(end, last);
 }
 
 Component::Member& Component::member(Node& node, Axis axis) {
@@ -61,7 +63,7 @@ Component::Member& Component::member(Node& node, Axis axis) {
 }
 
 void Component::include(Binding& binding) {
-    bindings_.push_back(&binding);
+    bindings_.emplace_back(binding.serial(), &binding);
     for (const auto& [quantity, coefficient] : binding.terms()) {
         if (quantity.node->isConstrained()) {
             member(*quantity.node, quantity.axis);
@@ -84,7 +86,7 @@ void Component::addBinding(Binding& binding) {
         binding.reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression{.constant = -constraint.constant()};
+    LinearExpression expression{.terms = LinearExpression::Terms(&memory_), .constant = -constraint.constant()};
     for (const auto& [quantity, coefficient] : binding.terms()) {
         if (quantity.node->isConstrained()) {
             expression.add(variableFor(quantity), coefficient);
@@ -103,8 +105,9 @@ void Component::addIntrinsicExtent(const Member& member) {
     CGRect intrinsic({}, member.node->view().intrinsicContentSize());
     if (const CGFloat extent = quantity.in(intrinsic); extent >= 0 && std::isfinite(extent)) {
         const Variable variable = variableFor(quantity);
-        constraints_.push_back(bound(variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh));
-        constraints_.push_back(bound(variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow));
+        constraints_.push_back(
+            bound(memory_, variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh));
+        constraints_.push_back(bound(memory_, variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow));
     }
 }
 
@@ -113,7 +116,7 @@ Variable Component::variableFor(const Quantity& quantity) {
     if (!variable) {
         variable = variableCount_++;
         if (quantity.kind == Quantity::Kind::extent) {
-            constraints_.push_back(bound(*variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
+            constraints_.push_back(bound(memory_, *variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
         }
     }
     return *variable;

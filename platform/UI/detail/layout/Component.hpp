@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UI/detail/layout/Binding.hpp"
+#include "platform/UI/detail/layout/NodePool.hpp"
 #include "platform/UI/detail/layout/Solver.hpp"
 
 #include <array>
@@ -35,10 +36,13 @@ private:
     Variable variableFor(const Quantity& quantity);
     void apply(const Solution& solution);
 
+    /// For the terms of the constraints.
+    NodePool memory_;
     std::vector<Member> members_;
     /// By axis: where a node is in `members_`.
     std::array<std::unordered_map<const Node*, std::size_t>, 2> positions_;
-    std::vector<Binding*> bindings_;
+    /// With their serials, so that ordering them reads no binding.
+    std::vector<std::pair<std::uint64_t, Binding*>> bindings_;
     std::size_t variableCount_ = 0;
     std::vector<LinearConstraint> constraints_;
     /// By position in `constraints_`; null for those that are the solver's own.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <memory_resource>
 
 namespace platform::layout {
 
@@ -14,8 +15,10 @@ inline constexpr double epsilon = 1e-9;
 /// constant + Σ coefficient × variable, without the terms whose coefficient is zero. A term costs log n to change, so
 /// that a long row, like a sum that an objective minimises, stays cheap to update one term at a time.
 struct LinearExpression {
-    /// By variable, in ascending order.
-    std::map<Variable, double> terms;
+    /// By variable, in ascending order. A tableau keeps the terms of its rows in its own memory.
+    using Terms = std::pmr::map<Variable, double>;
+
+    Terms terms;
     double constant = 0;
 
     double coefficient(Variable variable) const {

@@ -33,19 +33,15 @@ void Node::setConstrained(bool isConstrained) {
         setSolved(axis);
         setNeedsSolving(axis);
     }
-    std::ranges::for_each(bindings_, &Binding::invalidate);
-}
-
-bool ActivatedEarlier::operator()(const Binding* first, const Binding* second) const {
-    return first->serial() < second->serial();
+    for (const Reach& reach : bindings()) {
+        reach.binding->invalidate();
+    }
 }
 
 NSLayoutConstraints Node::heldConstraints() const {
     NSLayoutConstraints constraints;
     constraints.reserve(held_.size());
-    for (const auto& [serial, constraint] : held_) {
-        constraints.push_back(constraint);
-    }
+    std::ranges::copy(held_.values(), std::back_inserter(constraints));
     return constraints;
 }
 
@@ -54,11 +50,26 @@ bool Node::holds(const NSLayoutConstraint& constraint) const {
 }
 
 void Node::hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint) {
-    held_.emplace(binding.serial(), std::move(constraint));
+    held_.insert(binding.serial(), std::move(constraint));
 }
 
 void Node::release(const Binding& binding) {
     held_.erase(binding.serial());
+}
+
+void Node::addBinding(Binding& binding, std::optional<Axis> axis) {
+    Reach* reach = bindings_.find(binding.serial());
+    if (reach == nullptr) {
+        bindings_.insert(binding.serial(), {&binding});
+        reach = bindings_.find(binding.serial());
+    }
+    if (axis) {
+        reach->decides[rawValue(*axis)] = true;
+    }
+}
+
+void Node::removeBinding(const Binding& binding) {
+    bindings_.erase(binding.serial());
 }
 
 void Node::setNeedsSolving(Axis axis) {
@@ -101,15 +112,17 @@ void Node::frameDidChange(CGRect previous) {
 
 void Node::invalidateBindingsOf(const Quantity& quantity) {
     setNeedsSolving(quantity.axis);
-    for (Binding* binding : bindings_) {
-        if (std::ranges::count(binding->terms(), quantity, &Binding::Term::quantity) > 0) {
-            binding->invalidate();
+    for (const Reach& reach : bindings()) {
+        if (std::ranges::count(reach.binding->terms(), quantity, &Binding::Term::quantity) > 0) {
+            reach.binding->invalidate();
         }
     }
 }
 
 void Node::willLeaveSuperview() {
-    for (Binding* binding : std::vector(bindings_.begin(), bindings_.end())) {
+    std::vector<Binding*> reaching;
+    std::ranges::copy(bindings() | std::views::transform(&Reach::binding), std::back_inserter(reaching));
+    for (Binding* binding : reaching) {
         if (&binding->holder() != this) {
             binding->constraint().setActive(false);
         }

@@ -1,21 +1,24 @@
 #pragma once
 
 #include "platform/UI/UIView.hpp"
+#include "platform/UI/detail/layout/ActivationOrder.hpp"
 #include "platform/UI/detail/layout/Quantity.hpp"
 
 #include <array>
-#include <map>
-#include <set>
+#include <optional>
 
 namespace platform::layout {
 
 class Binding;
 
-/// Bindings in the order of their activation, so that every pass meets them in the same order.
-struct ActivatedEarlier {
-    bool operator()(const Binding* first, const Binding* second) const;
+/// A binding that is known to a view, and the axes along which it decides on the view's numbers.
+struct Reach {
+    Binding* binding = nullptr;
+    /// By axis.
+    std::array<bool, 2> decides{};
+
+    explicit operator bool() const { return binding != nullptr; }
 };
-using Bindings = std::set<Binding*, ActivatedEarlier>;
 
 /// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date.
 class Node {
@@ -38,10 +41,12 @@ public:
     void hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint);
     void release(const Binding& binding);
 
-    /// Those of the constraints that name this view, or reach through it to one of its descendants.
-    const Bindings& bindings() const { return bindings_; }
-    void addBinding(Binding& binding) { bindings_.insert(&binding); }
-    void removeBinding(Binding& binding) { bindings_.erase(&binding); }
+    /// Those of the constraints that name this view, or reach through it to one of its descendants, in the order of
+    /// their activation, so that every pass meets them in the same order.
+    auto bindings() const { return bindings_.values(); }
+    /// With an axis, the binding decides on the view's numbers along it.
+    void addBinding(Binding& binding, std::optional<Axis> axis);
+    void removeBinding(const Binding& binding);
 
     bool needsSolving(Axis axis) const { return needsSolving_[rawValue(axis)]; }
     void setNeedsSolving(Axis axis);
@@ -66,9 +71,8 @@ private:
     void layOutView();
 
     UIView& view_;
-    /// By the serial of their bindings.
-    std::map<std::uint64_t, std::shared_ptr<NSLayoutConstraint>> held_;
-    Bindings bindings_;
+    ActivationOrder<std::shared_ptr<NSLayoutConstraint>> held_;
+    ActivationOrder<Reach> bindings_;
     std::array<bool, 2> needsSolving_{};
     bool isConstrained_ = false;
     bool needsLayout_ = true;

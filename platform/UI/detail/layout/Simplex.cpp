@@ -42,7 +42,7 @@ Simplex::Row Simplex::addObjective(std::span<const Variable> variables) {
     for (const Variable variable : variables) {
         sum.add(variable, 1);
     }
-    const Row objective = tableau_.addRow(std::move(sum));
+    const Row objective = tableau_.addRow(sum);
     for (const Variable variable : variables) {
         if (const auto row = columns_[variable].basicIn) {
             tableau_.addMultiple(objective, 1, *row);

@@ -31,8 +31,9 @@ public:
     Solver(std::size_t variableCount, std::span<const LinearConstraint> constraints,
            FunctionRef<bool(std::size_t)> isLeftOut)
         : unknownCount_(variableCount), tableau_(variableCount), simplex_(tableau_) {
+        static const LinearConstraint none;
         for (std::size_t position = 0; position < constraints.size(); ++position) {
-            add(isLeftOut(position) ? LinearConstraint{} : constraints[position]);
+            add(isLeftOut(position) ? none : constraints[position]);
         }
     }
 
@@ -88,14 +89,15 @@ private:
         LinearExpression expression;
     };
 
-    void add(LinearConstraint constraint) {
+    void add(const LinearConstraint& constraint) {
         const bool isRequired = layout::isRequired(constraint);
+        const Row row = tableau_.addRow(constraint.expression);
         Entry& entry = entries_.emplace_back();
         if (!isRequired || constraint.relation != Relation::equal) {
             entry = {Kind::elastic, simplex_.addDifference()};
             const auto [excess, shortfall] = entry.difference;
-            constraint.expression.add(excess, -1);
-            constraint.expression.add(shortfall, 1);
+            tableau_.addTerm(row, excess, -1);
+            tableau_.addTerm(row, shortfall, 1);
             auto& errors = isRequired ? requiredErrors_ : optionalErrors_[constraint.priority];
             if (constraint.relation != Relation::greaterThanOrEqual) {
                 errors.push_back(excess);
@@ -105,7 +107,6 @@ private:
             }
             entry.requiredError = isRequired ? std::optional(errors.back()) : std::nullopt;
         }
-        tableau_.addRow(std::move(constraint.expression));
     }
 
     /// Spends the rows of a kind on defining the caller's variables. Taking the shortest row first, and its rarest
@@ -126,7 +127,8 @@ private:
             shortestFirst.pop();
             const bool isCurrent = length == tableau_[row].terms.size();
             if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
-                const std::vector<Row> changed = tableau_.rowsWith(*unknown);
+                const std::span<const Row> rows = tableau_.rowsWith(*unknown);
+                const std::vector<Row> changed(rows.begin(), rows.end());
                 define(*unknown, row);
                 std::ranges::for_each(changed, offer);
             }

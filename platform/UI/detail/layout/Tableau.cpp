@@ -10,13 +10,18 @@ Variable Tableau::addVariable() {
     return columns_.size() - 1;
 }
 
-Tableau::Row Tableau::addRow(LinearExpression expression) {
+Tableau::Row Tableau::addRow(const LinearExpression& expression) {
     const Row row = rows_.size();
     for (const auto& [variable, coefficient] : expression.terms) {
         columns_[variable].push_back(row);
     }
-    rows_.push_back(std::move(expression));
+    rows_.push_back(
+        {.terms = {expression.terms.begin(), expression.terms.end(), &memory_}, .constant = expression.constant});
     return row;
+}
+
+void Tableau::addTerm(Row row, Variable variable, double coefficient) {
+    noteInColumn(variable, row, rows_[row].add(variable, coefficient));
 }
 
 void Tableau::addMultiple(Row target, double factor, Row source) {
@@ -33,7 +38,10 @@ void Tableau::pivot(Row row, Variable variable) {
     for (auto& [other, coefficient] : expression.terms) {
         coefficient /= divisor;
     }
-    for (const Row other : std::exchange(columns_[variable], {row})) {
+    std::pmr::vector<Row> others(&memory_);
+    others.swap(columns_[variable]);
+    columns_[variable].push_back(row);
+    for (const Row other : others) {
         if (other != row) {
             addMultiple(other, rows_[other].coefficient(variable), row);
         }
@@ -44,17 +52,21 @@ LinearExpression Tableau::take(Row row) {
     for (const auto& [variable, coefficient] : rows_[row].terms) {
         noteInColumn(variable, row, false);
     }
-    return std::exchange(rows_[row], {});
+    LinearExpression taken = std::move(rows_[row]);
+    rows_[row].terms.clear();
+    rows_[row].constant = 0;
+    return taken;
 }
 
 void Tableau::fixAtZero(Variable variable) {
-    for (const Row row : std::exchange(columns_[variable], {})) {
+    for (const Row row : columns_[variable]) {
         rows_[row].remove(variable);
     }
+    columns_[variable].clear();
 }
 
 void Tableau::noteInColumn(Variable variable, Row row, bool isPresent) {
-    std::vector<Row>& column = columns_[variable];
+    std::pmr::vector<Row>& column = columns_[variable];
     const auto position = std::ranges::lower_bound(column, row);
     const bool wasPresent = position != column.end() && *position == row;
     if (isPresent && !wasPresent) {

@@ -1,26 +1,35 @@
 #pragma once
 
 #include "platform/UI/detail/layout/LinearExpression.hpp"
+#include "platform/UI/detail/layout/NodePool.hpp"
 
-#include <set>
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 namespace platform::layout {
 
 /// Sparse linear equations, each of the form `expression = 0`. An operation costs as much as the terms it touches.
+/// Its terms and columns live in memory of its own, which keeps those of a large system close together and is given
+/// back at once.
 class Tableau {
 public:
     using Row = std::size_t;
 
-    explicit Tableau(std::size_t variableCount) : columns_(variableCount) {}
+    explicit Tableau(std::size_t variableCount) : columns_(variableCount, &memory_) {}
+    Tableau(const Tableau&) = delete;
+    Tableau& operator=(const Tableau&) = delete;
 
     Variable addVariable();
     std::size_t variableCount() const { return columns_.size(); }
 
-    Row addRow(LinearExpression expression);
+    Row addRow(const LinearExpression& expression);
     const LinearExpression& operator[](Row row) const { return rows_[row]; }
     /// In ascending order.
-    const std::vector<Row>& rowsWith(Variable variable) const { return columns_[variable]; }
+    std::span<const Row> rowsWith(Variable variable) const { return columns_[variable]; }
+
+    /// row += coefficient × variable
+    void addTerm(Row row, Variable variable, double coefficient);
 
     /// target += factor × source
     void addMultiple(Row target, double factor, Row source);
@@ -29,7 +38,7 @@ public:
     /// and substitutes that value in all other rows.
     void pivot(Row row, Variable variable);
 
-    /// Leaves the row empty.
+    /// Leaves the row empty. What it answers lives as long as the tableau.
     LinearExpression take(Row row);
 
     void fixAtZero(Variable variable);
@@ -37,8 +46,9 @@ public:
 private:
     void noteInColumn(Variable variable, Row row, bool isPresent);
 
+    NodePool memory_;
     std::vector<LinearExpression> rows_;
-    std::vector<std::vector<Row>> columns_;
+    std::pmr::vector<std::pmr::vector<Row>> columns_;
 };
 
 } // namespace platform::layout

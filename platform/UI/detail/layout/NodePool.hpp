@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+
+namespace platform::layout {
+
+/// Memory for the many small nodes of one solution. A small block goes back to a list of its size and is the next one
+/// that is handed out, so the nodes stay close together and cost a few instructions each; all of it is given back at
+/// once at the end. Larger blocks come from the upstream resource.
+class NodePool : public std::pmr::memory_resource {
+public:
+    NodePool() = default;
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
+
+private:
+    static constexpr std::size_t granule = alignof(std::max_align_t);
+    static constexpr std::size_t largestSmall = 8 * granule;
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    static std::size_t sizeClass(std::size_t bytes) { return (bytes + granule - 1) / granule - 1; }
+
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override;
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::pmr::monotonic_buffer_resource chunks_;
+    std::array<FreeBlock*, largestSmall / granule> free_{};
+};
+
+} // namespace platform::layout
