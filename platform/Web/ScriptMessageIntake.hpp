@@ -15,6 +15,9 @@ namespace platform {
 /// the body, so that the main thread only hands the value on; every crossing that comes after it waits behind it. One
 /// that finds nothing waiting and holds no long body can go at once. What waits is dropped with the intake; a body that
 /// is being read then is dropped when it is done.
+///
+/// No message overtakes another. But what else comes from the page, such as the answer to an evaluation or a
+/// navigation, can overtake messages that wait here, though the page posted them first.
 class ScriptMessageIntake {
 public:
     using Crossing = std::vector<WKScriptMessage>;

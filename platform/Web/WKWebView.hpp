@@ -40,7 +40,8 @@ public:
     void load(const URLRequest& request);
     void stopLoading();
 
-    /// Runs the script in the main frame. The completion runs once, later, on the main thread.
+    /// Runs the script in the main frame. The completion runs once, later, on the main thread. It can come before
+    /// messages that the page posted first, when they wait behind a long body that is being read.
     void evaluateJavaScript(const std::string& script, JavaScriptCompletion completionHandler = {});
 
 protected:
