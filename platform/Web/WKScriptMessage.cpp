@@ -17,4 +17,9 @@ const std::optional<Value>& WKScriptMessage::body() const {
     return *body_;
 }
 
+void WKScriptMessage::readBody() {
+    body();
+    bodyJSON_ = std::string();
+}
+
 } // namespace platform

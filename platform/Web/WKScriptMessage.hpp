@@ -7,7 +7,8 @@
 namespace platform {
 
 /// What the page gave to `window.webkit.messageHandlers.<name>.postMessage`, as far as JSON can carry it. The body is
-/// read only when it is asked for, so that a message that nobody reads costs next to nothing. Main thread only.
+/// read only when it is asked for, so that a message that nobody reads costs next to nothing; a long one is read ahead
+/// on a worker before its message reaches the main thread. Like any value, one thread at a time.
 class PLATFORM_EXPORT WKScriptMessage {
 public:
     /// `bodyJSON` as the page's `JSON.stringify` wrote it.
@@ -22,6 +23,13 @@ public:
     const std::optional<Value>& body() const;
 
 private:
+    friend class ScriptMessageIntake;
+
+    /// Zero once the body has been read.
+    std::size_t unreadBodySize() const { return body_ ? 0 : bodyJSON_.size(); }
+    /// Reads the body now, and lets its text go.
+    void readBody();
+
     std::string name_;
     std::string bodyJSON_;
     WKFrameInfo frameInfo_;

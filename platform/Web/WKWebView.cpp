@@ -16,8 +16,8 @@ std::shared_ptr<UITapGestureRecognizer> tapRecognizer(int numberOfTaps) {
 
 WKWebView::WKWebView(CGRect frame, WKWebViewConfiguration configuration)
     : NativeView(frame),
-      configuration_(std::move(configuration)), scrollView_{
-                                                    .gestureRecognizers = {tapRecognizer(1), tapRecognizer(2)}} {}
+      configuration_(std::move(configuration)), scrollView_{.gestureRecognizers = {tapRecognizer(1), tapRecognizer(2)}},
+      intake_([this] { deliverReadyMessages(); }) {}
 
 WKWebView::~WKWebView() {
     std::erase(configuration_.userContentController->webViews_, this);
@@ -82,11 +82,20 @@ void WKWebView::tellDelegate(FunctionRef<void(WKNavigationDelegate&)> call) {
     }
 }
 
-void WKWebView::pageDidPost(std::span<const WKScriptMessage> messages) {
-    // Whatever a handler does, the view and its page stay until the last message is delivered.
-    if (const auto self = strong(this)) {
-        const auto controller = configuration_.userContentController;
-        for (const WKScriptMessage& message : messages) {
+void WKWebView::pageDidPost(std::vector<WKScriptMessage> messages) {
+    intake_.take(std::move(messages));
+    deliverReadyMessages();
+}
+
+void WKWebView::deliverReadyMessages() {
+    // Whatever a handler does, the view and its page stay until the last message that is ready is delivered.
+    const auto self = strong(this);
+    if (!self) {
+        return;
+    }
+    const auto controller = configuration_.userContentController;
+    while (const auto crossing = intake_.next()) {
+        for (const WKScriptMessage& message : *crossing) {
             controller->deliver(message);
         }
     }

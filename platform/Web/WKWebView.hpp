@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Web/ScriptMessageIntake.hpp"
 #include "platform/Web/WKScrollView.hpp"
 #include "platform/Web/WKUIDelegate.hpp"
 #include "platform/Web/WebEngine.hpp"
@@ -39,7 +40,8 @@ public:
     void load(const URLRequest& request);
     void stopLoading();
 
-    /// Runs the script in the main frame. The completion runs once, later, on the main thread.
+    /// Runs the script in the main frame. The completion runs once, later, on the main thread. It can come before
+    /// messages that the page posted first, when they wait behind a long body that is being read.
     void evaluateJavaScript(const std::string& script, JavaScriptCompletion completionHandler = {});
 
 protected:
@@ -54,7 +56,10 @@ private:
     /// Calls the navigation delegate, if there is one, and keeps this view alive meanwhile.
     void tellDelegate(FunctionRef<void(WKNavigationDelegate&)> call);
 
-    void pageDidPost(std::span<const WKScriptMessage> messages) override;
+    /// Hands what the intake has ready to the handlers, and keeps this view alive meanwhile.
+    void deliverReadyMessages();
+
+    void pageDidPost(std::vector<WKScriptMessage> messages) override;
     void pageWillNavigate(const WKNavigationAction& action,
                           const WKNavigationDelegate::ActionDecisionHandler& decisionHandler) override;
     void pageDidReceive(const URLResponse& response,
@@ -72,6 +77,7 @@ private:
     bool isInspectable_ = false;
     bool allowsBackForwardNavigationGestures_ = false;
     bool allowsLinkPreview_ = true;
+    ScriptMessageIntake intake_;
     std::unique_ptr<WebPage> page_;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/Web/WKNavigationDelegate.hpp"
 #include "platform/Web/WKWebViewConfiguration.hpp"
 
-#include <span>
+#include <vector>
 
 namespace platform {
 
@@ -19,7 +19,7 @@ public:
         virtual ~Client() = default;
 
         /// What the page posted since the last call, in order.
-        virtual void pageDidPost(std::span<const WKScriptMessage> messages) = 0;
+        virtual void pageDidPost(std::vector<WKScriptMessage> messages) = 0;
         virtual void pageWillNavigate(const WKNavigationAction& action,
                                       const WKNavigationDelegate::ActionDecisionHandler& decisionHandler) = 0;
         virtual void pageDidReceive(const URLResponse& response,

@@ -22,9 +22,10 @@ ScriptedPage::~ScriptedPage() {
 }
 
 void ScriptedPage::post(std::string handlerName, Value body) {
-    const WKScriptMessage message(std::move(handlerName), std::move(body),
-                                  {.isMainFrame = true, .securityOrigin = documentOrigin});
-    client_.pageDidPost({&message, 1});
+    std::vector<WKScriptMessage> messages;
+    messages.emplace_back(std::move(handlerName), std::move(body),
+                          WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
+    client_.pageDidPost(std::move(messages));
 }
 
 void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messages) {
@@ -32,7 +33,15 @@ void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messag
     for (const auto& [name, body] : messages) {
         together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
     }
-    client_.pageDidPost(together);
+    client_.pageDidPost(std::move(together));
+}
+
+void ScriptedPage::postJSON(const std::vector<std::pair<std::string, std::string>>& messages) {
+    std::vector<WKScriptMessage> together;
+    for (const auto& [name, body] : messages) {
+        together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
+    }
+    client_.pageDidPost(std::move(together));
 }
 
 void ScriptedPage::postEvent(std::string name, Dictionary payload) {

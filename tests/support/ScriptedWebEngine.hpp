@@ -29,6 +29,8 @@ public:
     void post(std::string handlerName, platform::Value body);
     /// Posts them as the engine hands over what crosses together.
     void post(const std::vector<std::pair<std::string, platform::Value>>& messages);
+    /// Posts them together, each body as the JSON text in which the engine hands it over.
+    void postJSON(const std::vector<std::pair<std::string, std::string>>& messages);
     /// Posts `{name, payload}` to the SDK's handler of events.
     void postEvent(std::string name, platform::Dictionary payload = {});
 

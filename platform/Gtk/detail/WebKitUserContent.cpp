@@ -89,7 +89,7 @@ std::string patternForHost(const std::string& host) {
 
 } // namespace
 
-WebKitUserContent::WebKitUserContent(std::function<void(std::span<const WKScriptMessage>)> receiver)
+WebKitUserContent::WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver)
     : manager_(webkit_user_content_manager_new()) {
     const auto receive = [receiver = std::move(receiver)](JSCValue* text) {
         receiver(decodedMessages(takeString(jsc_value_to_string(text))));

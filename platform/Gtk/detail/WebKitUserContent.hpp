@@ -6,7 +6,7 @@
 
 #include <webkit/webkit.h>
 
-#include <span>
+#include <vector>
 
 namespace platform {
 
@@ -19,7 +19,7 @@ namespace platform {
 class WebKitUserContent {
 public:
     /// The receiver gets what the main frame posted, in order, a few messages at a time.
-    explicit WebKitUserContent(std::function<void(std::span<const WKScriptMessage>)> receiver);
+    explicit WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver);
 
     WebKitUserContentManager* manager() const { return manager_.get(); }
 

@@ -1,5 +1,6 @@
 #include "platform/Web/WKWebView.hpp"
 #include "tests/support/ScriptedWebEngine.hpp"
+#include "tests/support/Waiting.hpp"
 
 #include <gmock/gmock.h>
 
@@ -11,7 +12,8 @@ using testing::IsEmpty;
 
 struct Recorder : WKScriptMessageHandler {
     void userContentControllerDidReceive(WKUserContentController&, const WKScriptMessage& message) override {
-        received.push_back(message.name() + " " + message.body().value_or("malformed").description() + " from " +
+        const std::string body = message.body().value_or("malformed").description();
+        received.push_back(message.name() + " " + (body.size() > 12 ? body.substr(0, 12) + "…" : body) + " from " +
                            message.frameInfo().securityOrigin);
         if (message.name() == "close") {
             view.reset();
@@ -19,6 +21,15 @@ struct Recorder : WKScriptMessageHandler {
     }
     std::vector<std::string> received;
     std::shared_ptr<WKWebView> view;
+};
+
+/// Hands each message to a function.
+struct Recording : WKScriptMessageHandler {
+    explicit Recording(std::function<void(const WKScriptMessage&)> receive) : receive(std::move(receive)) {}
+    void userContentControllerDidReceive(WKUserContentController&, const WKScriptMessage& message) override {
+        receive(message);
+    }
+    std::function<void(const WKScriptMessage&)> receive;
 };
 
 TEST(WKScriptMessage, ABodyIsReadFromItsTextWhenAskedFor) {
@@ -41,6 +52,69 @@ TEST(WKWebView, MessagesThatCrossTogetherArriveInOrderThoughAHandlerDestroysTheV
                 ElementsAre("first 1 from https://shop.test:8443", "close 3 from https://shop.test:8443",
                             "last 4 from https://shop.test:8443"));
     EXPECT_THAT(engine.pages(), IsEmpty());
+}
+
+/// A web view whose handlers record every message of these names.
+std::shared_ptr<Recorder> recordingView(std::initializer_list<const char*> names) {
+    const auto recorder = std::make_shared<Recorder>();
+    recorder->view = make<WKWebView>();
+    for (const char* name : names) {
+        recorder->view->configuration().userContentController->add(recorder, name);
+    }
+    recorder->view->load({URL::fromString("https://shop.test/page").value()});
+    return recorder;
+}
+
+/// A body that is read ahead: a text of that letter, with a lone surrogate at its end.
+std::string longBody(char letter) {
+    return '"' + std::string(ScriptMessageIntake::longBody, letter) + R"(\ud83d")";
+}
+
+TEST(WKWebView, ALongBodyHoldsBackWhatThePagePostedAfterItButNothingBefore) {
+    auto& engine = support::ScriptedWebEngine::install();
+    const auto recorder = recordingView({"small", "long"});
+
+    engine.page().postJSON({{"small", "1"}});
+    engine.page().postJSON({{"small", "2"}, {"long", longBody('a')}, {"small", "3"}});
+    engine.page().postJSON({{"small", "4"}});
+    engine.page().postJSON({{"long", longBody('b')}});
+    engine.page().postJSON({{"small", "{"}});
+    EXPECT_THAT(recorder->received, ElementsAre("small 1 from https://shop.test"));
+
+    ASSERT_TRUE(support::waitUntil([&] { return recorder->received.size() == 7; }));
+    EXPECT_THAT(recorder->received,
+                ElementsAre("small 1 from https://shop.test", "small 2 from https://shop.test",
+                            "long aaaaaaaaaaaa… from https://shop.test", "small 3 from https://shop.test",
+                            "small 4 from https://shop.test", "long bbbbbbbbbbbb… from https://shop.test",
+                            "small malformed from https://shop.test"));
+}
+
+TEST(WKWebView, ALongBodyIsReadWhole) {
+    auto& engine = support::ScriptedWebEngine::install();
+    std::optional<Value> body;
+    const auto view = make<WKWebView>();
+    view->configuration().userContentController->add(
+        std::make_shared<Recording>([&](const WKScriptMessage& message) { body = message.body(); }), "long");
+
+    engine.page().postJSON({{"long", longBody('c')}});
+    ASSERT_TRUE(support::waitUntil([&] { return body.has_value(); }));
+    EXPECT_EQ(body, Value(std::string(ScriptMessageIntake::longBody, 'c') + "\xEF\xBF\xBD"));
+}
+
+TEST(WKWebView, AViewThatGoesWhileALongBodyIsReadDropsWhatWaits) {
+    auto& engine = support::ScriptedWebEngine::install();
+    const auto gone = recordingView({"small", "long"});
+    const auto staying = recordingView({"long"});
+
+    engine.pages().at(0)->postJSON({{"long", longBody('d')}});
+    engine.pages().at(0)->postJSON({{"small", "1"}});
+    gone->view.reset();
+    engine.page().postJSON({{"long", longBody('e')}});
+
+    ASSERT_TRUE(support::waitUntil([&] { return !staying->received.empty(); }));
+    support::drainMainQueue();
+    EXPECT_THAT(gone->received, IsEmpty());
+    EXPECT_THAT(staying->received, ElementsAre("long eeeeeeeeeeee… from https://shop.test"));
 }
 
 } // namespace
