@@ -23,7 +23,7 @@ public:
     using Crossing = std::vector<WKScriptMessage>;
 
     /// Bodies of this many bytes of text or more are read ahead.
-    static constexpr std::size_t longBody = 32 * 1024;
+    static constexpr std::size_t longBody = std::size_t{32} * 1024;
 
     /// `crossingDidBecomeReady` runs on the main queue when a body has been read, while the intake exists.
     explicit ScriptMessageIntake(std::function<void()> crossingDidBecomeReady);
