@@ -20,6 +20,11 @@ namespace {
 using HandlerAction = MobileSDKConstants::JavaScripts::HandlerAction;
 using WebRequest = MobileSDKConstants::WebRequest;
 
+/// Where a document or link is from, for the log: its origin, or its scheme where it has none, as "about:".
+std::string whence(const URL& url) {
+    return url.origin().value_or(url.scheme() + ":");
+}
+
 } // namespace
 
 VWebController::~VWebController() {
@@ -83,7 +88,7 @@ void VWebController::webViewDecidePolicyForNavigationAction(WKWebView&, const WK
         return;
     }
     decisionHandler(WKNavigationActionPolicy::cancel);
-    const std::string destination = url.origin().value_or(url.scheme() + ":");
+    const std::string destination = whence(url);
     if (action.isUserGesture && !action.isRedirect) {
         v_logger().info([&] { return "Handing a link to " + destination + " to the desktop"; }, Tag::network());
         UIApplication::shared().open(url);
@@ -127,8 +132,7 @@ void VWebController::webViewDidCommit(WKWebView& webView) {
     }
     v_logger().warning(
         [&] {
-            return "The page's main frame shows a document of " + url->origin().value_or(url->scheme() + ":") +
-                   ", so the content is loaded again";
+            return "The page's main frame shows a document of " + whence(*url) + ", so the content is loaded again";
         },
         Tag::network());
     if (const auto receiver = delegate()) {
