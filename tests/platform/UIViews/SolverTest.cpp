@@ -13,7 +13,7 @@ using Constraints = std::vector<LinearConstraint>;
 
 /// a·x + b·y (≤, =, ≥) c
 LinearConstraint row(double a, double b, Relation relation, double c, UILayoutPriority priority = 1000) {
-    LinearConstraint constraint{{.constant = -c}, relation, priority};
+    LinearConstraint constraint{LinearExpression(-c), relation, priority};
     constraint.expression.add(0, a);
     constraint.expression.add(1, b);
     return constraint;

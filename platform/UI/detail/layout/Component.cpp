@@ -13,7 +13,9 @@ constexpr UILayoutPriority nonNegativePriority = 999.99F;
 
 LinearConstraint bound(std::pmr::memory_resource& memory, Variable variable, Relation relation, double value,
                        UILayoutPriority priority) {
-    return {{.terms = {{{variable, 1}}, &memory}, .constant = -value}, relation, priority};
+    LinearExpression expression(-value, &memory);
+    expression.add(variable, 1);
+    return {std::move(expression), relation, priority};
 }
 
 /// The same layout must give the same frames, whichever way the solver came to it.
@@ -86,7 +88,7 @@ void Component::addBinding(Binding& binding) {
         binding.reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression{.terms = LinearExpression::Terms(&memory_), .constant = -constraint.constant()};
+    LinearExpression expression(-constraint.constant(), &memory_);
     for (const auto& [quantity, coefficient] : binding.terms()) {
         if (quantity.node->isConstrained()) {
             expression.add(variableFor(quantity), coefficient);

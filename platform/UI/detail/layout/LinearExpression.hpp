@@ -1,43 +1,57 @@
 #pragma once
 
+#include "platform/UI/detail/layout/TermIndex.hpp"
+
 #include <cmath>
 #include <cstddef>
-#include <map>
 #include <memory_resource>
+#include <span>
+#include <vector>
 
 namespace platform::layout {
-
-using Variable = std::size_t;
 
 /// A coefficient that is nearer to zero than this is what rounding left of a zero.
 inline constexpr double epsilon = 1e-9;
 
-/// constant + Σ coefficient × variable, without the terms whose coefficient is zero. A term costs log n to change, so
-/// that a long row, like a sum that an objective minimises, stays cheap to update one term at a time.
-struct LinearExpression {
-    /// By variable, in ascending order. A tableau keeps the terms of its rows in its own memory.
-    using Terms = std::pmr::map<Variable, double>;
+/// constant + Σ coefficient × variable, without the terms whose coefficient is zero. The terms lie side by side in the
+/// order they came; a long expression, like a sum that an objective minimises, also keeps an index of them, so that
+/// changing one term costs the same however long it is.
+class LinearExpression {
+public:
+    using allocator_type = std::pmr::polymorphic_allocator<>;
 
-    Terms terms;
+    LinearExpression() = default;
+    explicit LinearExpression(double constant, allocator_type allocator = {})
+        : constant(constant), terms_(allocator), index_(allocator) {}
+    LinearExpression(const LinearExpression& other, allocator_type allocator)
+        : constant(other.constant), terms_(other.terms_, allocator), index_(other.index_, allocator) {}
+
     double constant = 0;
 
+    std::span<const Term> terms() const { return terms_; }
+    std::size_t size() const { return terms_.size(); }
+
     double coefficient(Variable variable) const {
-        const auto term = terms.find(variable);
-        return term != terms.end() ? term->second : 0;
+        const auto position = find(variable);
+        return position ? terms_[*position].coefficient : 0;
     }
 
     /// False when the variable is not among the terms afterwards.
-    bool add(Variable variable, double coefficient) {
-        const auto term = terms.try_emplace(variable, 0).first;
-        term->second += coefficient;
-        if (std::abs(term->second) < epsilon) {
-            terms.erase(term);
-            return false;
-        }
-        return true;
-    }
+    bool add(Variable variable, double coefficient);
+    void remove(Variable variable);
+    /// Divides the constant and every coefficient.
+    void divideBy(double divisor);
+    /// Puts the terms in the order of their variables, so that a sum over them is the same however they came about.
+    void sortByVariable();
+    void clear();
 
-    void remove(Variable variable) { terms.erase(variable); }
+private:
+    std::optional<std::size_t> find(Variable variable) const;
+    void removeAt(std::size_t position);
+
+    std::pmr::vector<Term> terms_;
+    /// Built once the terms are too many to search one by one.
+    TermIndex index_;
 };
 
 } // namespace platform::layout

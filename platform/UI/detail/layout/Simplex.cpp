@@ -21,7 +21,10 @@ void Simplex::adopt(Row row, Difference difference) {
 void Simplex::minimiseSum(std::span<const Variable> variables) {
     const Row objective = addObjective(variables);
     minimise(objective);
-    for (const auto& [variable, cost] : tableau_.take(objective).terms) {
+    // In the order of the variables, which is near enough the order of their rows in memory.
+    LinearExpression costs = tableau_.take(objective);
+    costs.sortByVariable();
+    for (const auto& [variable, cost] : costs.terms()) {
         tableau_.fixAtZero(variable);
     }
 }
@@ -56,7 +59,7 @@ Simplex::Row Simplex::addObjective(std::span<const Variable> variables) {
 void Simplex::minimise(Row objective) {
     std::set<Variable> candidates;
     const auto considerVariablesOf = [&](Row row) {
-        for (const auto& [variable, coefficient] : tableau_[row].terms) {
+        for (const auto& [variable, coefficient] : tableau_[row].terms()) {
             if (tableau_[objective].coefficient(variable) < 0) {
                 candidates.insert(variable);
             }

@@ -66,7 +66,7 @@ public:
         std::vector<double> values(unknownCount_);
         for (const auto& [unknown, expression] : definitions_) {
             double value = expression.constant;
-            for (const auto& [variable, coefficient] : expression.terms) {
+            for (const auto& [variable, coefficient] : expression.terms()) {
                 value += coefficient * (variable < unknownCount_ ? values[variable] : simplex_.valueOf(variable));
             }
             values[unknown] = value;
@@ -116,7 +116,7 @@ private:
         std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> shortestFirst;
         const auto offer = [&](Row row) {
             if (entries_[row].kind == kind) {
-                shortestFirst.emplace(tableau_[row].terms.size(), row);
+                shortestFirst.emplace(tableau_[row].size(), row);
             }
         };
         for (Row row = 0; row < entries_.size(); ++row) {
@@ -125,7 +125,7 @@ private:
         while (!shortestFirst.empty()) {
             const auto [length, row] = shortestFirst.top();
             shortestFirst.pop();
-            const bool isCurrent = length == tableau_[row].terms.size();
+            const bool isCurrent = length == tableau_[row].size();
             if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
                 const std::span<const Row> rows = tableau_.rowsWith(*unknown);
                 const std::vector<Row> changed(rows.begin(), rows.end());
@@ -135,13 +135,14 @@ private:
         }
     }
 
+    /// Of those that are as rare, the first.
     std::optional<Variable> rarestUnknown(Row row) const {
         std::optional<Variable> rarest;
-        for (const auto& [variable, coefficient] : tableau_[row].terms) {
-            if (variable >= unknownCount_) {
-                break;
-            }
-            if (!rarest || tableau_.rowsWith(variable).size() < tableau_.rowsWith(*rarest).size()) {
+        const auto rarity = [this](Variable variable) {
+            return std::pair(tableau_.rowsWith(variable).size(), variable);
+        };
+        for (const auto& [variable, coefficient] : tableau_[row].terms()) {
+            if (variable < unknownCount_ && (!rarest || rarity(variable) < rarity(*rarest))) {
                 rarest = variable;
             }
         }
@@ -152,6 +153,7 @@ private:
         tableau_.pivot(row, unknown);
         LinearExpression expression = tableau_.take(row);
         expression.remove(unknown);
+        expression.sortByVariable();
         definitions_.push_front({unknown, std::move(expression)});
         entries_[row].kind = Kind::substituted;
     }

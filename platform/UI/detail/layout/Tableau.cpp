@@ -12,11 +12,10 @@ Variable Tableau::addVariable() {
 
 Tableau::Row Tableau::addRow(const LinearExpression& expression) {
     const Row row = rows_.size();
-    for (const auto& [variable, coefficient] : expression.terms) {
+    for (const auto& [variable, coefficient] : expression.terms()) {
         columns_[variable].push_back(row);
     }
-    rows_.push_back(
-        {.terms = {expression.terms.begin(), expression.terms.end(), &memory_}, .constant = expression.constant});
+    rows_.emplace_back(expression, &memory_);
     return row;
 }
 
@@ -26,18 +25,14 @@ void Tableau::addTerm(Row row, Variable variable, double coefficient) {
 
 void Tableau::addMultiple(Row target, double factor, Row source) {
     rows_[target].constant += factor * rows_[source].constant;
-    for (const auto& [variable, coefficient] : rows_[source].terms) {
+    for (const auto& [variable, coefficient] : rows_[source].terms()) {
         noteInColumn(variable, target, rows_[target].add(variable, factor * coefficient));
     }
 }
 
 void Tableau::pivot(Row row, Variable variable) {
     LinearExpression& expression = rows_[row];
-    const double divisor = -expression.coefficient(variable);
-    expression.constant /= divisor;
-    for (auto& [other, coefficient] : expression.terms) {
-        coefficient /= divisor;
-    }
+    expression.divideBy(-expression.coefficient(variable));
     std::pmr::vector<Row> others(&memory_);
     others.swap(columns_[variable]);
     columns_[variable].push_back(row);
@@ -49,12 +44,11 @@ void Tableau::pivot(Row row, Variable variable) {
 }
 
 LinearExpression Tableau::take(Row row) {
-    for (const auto& [variable, coefficient] : rows_[row].terms) {
+    for (const auto& [variable, coefficient] : rows_[row].terms()) {
         noteInColumn(variable, row, false);
     }
     LinearExpression taken = std::move(rows_[row]);
-    rows_[row].terms.clear();
-    rows_[row].constant = 0;
+    rows_[row].clear();
     return taken;
 }
 

@@ -1,0 +1,84 @@
+#include "platform/UI/detail/layout/LinearExpression.hpp"
+
+#include <algorithm>
+
+namespace platform::layout {
+namespace {
+
+/// Up to this many terms, searching them one by one is as quick as looking them up.
+constexpr std::size_t longestUnindexed = 16;
+
+} // namespace
+
+bool LinearExpression::add(Variable variable, double coefficient) {
+    if (const auto position = find(variable)) {
+        double& sum = terms_[*position].coefficient;
+        sum += coefficient;
+        if (std::abs(sum) < epsilon) {
+            removeAt(*position);
+            return false;
+        }
+        return true;
+    }
+    if (std::abs(coefficient) < epsilon) {
+        return false;
+    }
+    terms_.push_back({variable, coefficient});
+    if (index_.isBuilt()) {
+        index_.insert(terms_, terms_.size() - 1);
+    } else if (terms_.size() > longestUnindexed) {
+        index_.build(terms_);
+    }
+    return true;
+}
+
+void LinearExpression::remove(Variable variable) {
+    if (const auto position = find(variable)) {
+        removeAt(*position);
+    }
+}
+
+void LinearExpression::divideBy(double divisor) {
+    constant /= divisor;
+    for (Term& term : terms_) {
+        term.coefficient /= divisor;
+    }
+}
+
+void LinearExpression::sortByVariable() {
+    std::ranges::sort(terms_, {}, &Term::variable);
+    if (index_.isBuilt()) {
+        index_.build(terms_);
+    }
+}
+
+void LinearExpression::clear() {
+    constant = 0;
+    terms_.clear();
+    index_.clear();
+}
+
+std::optional<std::size_t> LinearExpression::find(Variable variable) const {
+    if (index_.isBuilt()) {
+        return index_.find(terms_, variable);
+    }
+    const auto term = std::ranges::find(terms_, variable, &Term::variable);
+    return term != terms_.end() ? std::optional(static_cast<std::size_t>(term - terms_.begin())) : std::nullopt;
+}
+
+/// The last term takes the place of the removed one.
+void LinearExpression::removeAt(std::size_t position) {
+    const std::size_t last = terms_.size() - 1;
+    if (index_.isBuilt()) {
+        index_.erase(terms_, position);
+    }
+    if (position != last) {
+        terms_[position] = terms_[last];
+        if (index_.isBuilt()) {
+            index_.move(terms_, last, position);
+        }
+    }
+    terms_.pop_back();
+}
+
+} // namespace platform::layout
