@@ -10,6 +10,19 @@ constexpr std::size_t longestUnindexed = 16;
 
 } // namespace
 
+LinearExpression::LinearExpression(const LinearExpression& other, allocator_type allocator)
+    : constant(other.constant), terms_(other.terms_, allocator),
+      index_(other.isIndexed() ? std::make_unique<TermIndex>(*other.index_) : nullptr) {}
+
+LinearExpression& LinearExpression::operator=(const LinearExpression& other) {
+    if (this != &other) {
+        constant = other.constant;
+        terms_ = other.terms_;
+        index_ = other.isIndexed() ? std::make_unique<TermIndex>(*other.index_) : nullptr;
+    }
+    return *this;
+}
+
 bool LinearExpression::add(Variable variable, double coefficient) {
     if (const auto position = find(variable)) {
         double& sum = terms_[*position].coefficient;
@@ -24,10 +37,10 @@ bool LinearExpression::add(Variable variable, double coefficient) {
         return false;
     }
     terms_.push_back({variable, coefficient});
-    if (index_.isBuilt()) {
-        index_.insert(terms_, terms_.size() - 1);
+    if (isIndexed()) {
+        index_->insert(terms_, terms_.size() - 1);
     } else if (terms_.size() > longestUnindexed) {
-        index_.build(terms_);
+        index_ = std::make_unique<TermIndex>(terms_);
     }
     return true;
 }
@@ -47,20 +60,20 @@ void LinearExpression::divideBy(double divisor) {
 
 void LinearExpression::sortByVariable() {
     std::ranges::sort(terms_, {}, &Term::variable);
-    if (index_.isBuilt()) {
-        index_.build(terms_);
+    if (isIndexed()) {
+        index_->build(terms_);
     }
 }
 
 void LinearExpression::clear() {
     constant = 0;
     terms_.clear();
-    index_.clear();
+    index_.reset();
 }
 
 std::optional<std::size_t> LinearExpression::find(Variable variable) const {
-    if (index_.isBuilt()) {
-        return index_.find(terms_, variable);
+    if (isIndexed()) {
+        return index_->find(terms_, variable);
     }
     const auto term = std::ranges::find(terms_, variable, &Term::variable);
     return term != terms_.end() ? std::optional(static_cast<std::size_t>(term - terms_.begin())) : std::nullopt;
@@ -69,13 +82,13 @@ std::optional<std::size_t> LinearExpression::find(Variable variable) const {
 /// The last term takes the place of the removed one.
 void LinearExpression::removeAt(std::size_t position) {
     const std::size_t last = terms_.size() - 1;
-    if (index_.isBuilt()) {
-        index_.erase(terms_, position);
+    if (isIndexed()) {
+        index_->erase(terms_, position);
     }
     if (position != last) {
         terms_[position] = terms_[last];
-        if (index_.isBuilt()) {
-            index_.move(terms_, last, position);
+        if (isIndexed()) {
+            index_->move(terms_, last, position);
         }
     }
     terms_.pop_back();

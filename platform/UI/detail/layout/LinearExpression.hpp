@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <span>
 #include <vector>
@@ -21,10 +22,13 @@ public:
     using allocator_type = std::pmr::polymorphic_allocator<>;
 
     LinearExpression() = default;
-    explicit LinearExpression(double constant, allocator_type allocator = {})
-        : constant(constant), terms_(allocator), index_(allocator) {}
-    LinearExpression(const LinearExpression& other, allocator_type allocator)
-        : constant(other.constant), terms_(other.terms_, allocator), index_(other.index_, allocator) {}
+    explicit LinearExpression(double constant, allocator_type allocator = {}) : constant(constant), terms_(allocator) {}
+    LinearExpression(const LinearExpression& other, allocator_type allocator);
+    LinearExpression(const LinearExpression& other) : LinearExpression(other, {}) {}
+    LinearExpression(LinearExpression&&) noexcept = default;
+    LinearExpression& operator=(const LinearExpression& other);
+    LinearExpression& operator=(LinearExpression&&) = default;
+    ~LinearExpression() = default;
 
     double constant = 0;
 
@@ -49,9 +53,12 @@ private:
     std::optional<std::size_t> find(Variable variable) const;
     void removeAt(std::size_t position);
 
+    bool isIndexed() const { return index_ != nullptr; }
+
     std::pmr::vector<Term> terms_;
-    /// Built once the terms are too many to search one by one.
-    TermIndex index_;
+    /// Made once the terms are too many to search one by one. Few expressions are that long, so the others keep no
+    /// room for it.
+    std::unique_ptr<TermIndex> index_;
 };
 
 } // namespace platform::layout

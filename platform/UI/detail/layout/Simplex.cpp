@@ -5,6 +5,12 @@
 
 namespace platform::layout {
 
+void Simplex::reserve(std::size_t rowCount, std::size_t variableCount) {
+    tableau_.reserve(rowCount, variableCount);
+    columns_.reserve(variableCount);
+    basicOf_.reserve(rowCount);
+}
+
 Simplex::Difference Simplex::addDifference() {
     const Difference difference{tableau_.addVariable(), tableau_.addVariable()};
     columns_.resize(tableau_.variableCount());

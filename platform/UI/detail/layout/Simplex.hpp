@@ -19,6 +19,9 @@ public:
 
     explicit Simplex(Tableau& tableau) : tableau_(tableau) {}
 
+    /// Makes room for as many rows and variables in all.
+    void reserve(std::size_t rowCount, std::size_t variableCount);
+
     Difference addDifference();
 
     /// Takes charge of a row of the form `expression = excess − shortfall`. No other row may have these two.

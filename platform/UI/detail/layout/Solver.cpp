@@ -1,12 +1,12 @@
 #include "platform/UI/detail/layout/Solver.hpp"
 
 #include "platform/Runtime/FunctionRef.hpp"
+#include "platform/UI/detail/layout/ShortestFirst.hpp"
 #include "platform/UI/detail/layout/Simplex.hpp"
 
 #include <deque>
 #include <map>
 #include <numeric>
-#include <queue>
 
 namespace platform::layout {
 namespace {
@@ -32,6 +32,10 @@ public:
            FunctionRef<bool(std::size_t)> isLeftOut)
         : unknownCount_(variableCount), tableau_(variableCount), simplex_(tableau_) {
         static const LinearConstraint none;
+        // A constraint is a row, and may add two variables; each priority adds one row to minimise.
+        constexpr std::size_t objectiveRows = 16;
+        simplex_.reserve(constraints.size() + objectiveRows, variableCount + 2 * constraints.size());
+        entries_.reserve(constraints.size());
         for (std::size_t position = 0; position < constraints.size(); ++position) {
             add(isLeftOut(position) ? none : constraints[position]);
         }
@@ -110,21 +114,19 @@ private:
     }
 
     /// Spends the rows of a kind on defining the caller's variables. Taking the shortest row first, and its rarest
-    /// variable, keeps the rows short: a chain of n views costs n log n, where the order given could cost n².
+    /// variable, keeps the rows short: a chain of n views costs n steps, where the order given could cost n².
     void substituteWith(Kind kind) {
-        using Candidate = std::pair<std::size_t, Row>;
-        std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> shortestFirst;
+        ShortestFirst shortestFirst;
         const auto offer = [&](Row row) {
             if (entries_[row].kind == kind) {
-                shortestFirst.emplace(tableau_[row].size(), row);
+                shortestFirst.push(tableau_[row].size(), row);
             }
         };
         for (Row row = 0; row < entries_.size(); ++row) {
             offer(row);
         }
-        while (!shortestFirst.empty()) {
-            const auto [length, row] = shortestFirst.top();
-            shortestFirst.pop();
+        while (const auto candidate = shortestFirst.pop()) {
+            const auto [length, row] = *candidate;
             const bool isCurrent = length == tableau_[row].size();
             if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
                 const std::span<const Row> rows = tableau_.rowsWith(*unknown);

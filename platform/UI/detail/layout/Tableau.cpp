@@ -5,6 +5,11 @@
 
 namespace platform::layout {
 
+void Tableau::reserve(std::size_t rowCount, std::size_t variableCount) {
+    rows_.reserve(rowCount);
+    columns_.reserve(variableCount);
+}
+
 Variable Tableau::addVariable() {
     columns_.emplace_back();
     return columns_.size() - 1;

@@ -20,6 +20,9 @@ public:
     Tableau(const Tableau&) = delete;
     Tableau& operator=(const Tableau&) = delete;
 
+    /// Makes room for as many rows and variables in all, so that the tableau's lists are not moved as it grows.
+    void reserve(std::size_t rowCount, std::size_t variableCount);
+
     Variable addVariable();
     std::size_t variableCount() const { return columns_.size(); }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory_resource>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace platform::layout {
 
@@ -19,14 +19,9 @@ struct Term {
 /// passes it as it stands.
 class TermIndex {
 public:
-    using allocator_type = std::pmr::polymorphic_allocator<>;
+    explicit TermIndex(std::span<const Term> terms) { build(terms); }
 
-    explicit TermIndex(allocator_type allocator = {}) : slots_(allocator) {}
-    TermIndex(const TermIndex& other, allocator_type allocator) : slots_(other.slots_, allocator) {}
-
-    bool isBuilt() const { return !slots_.empty(); }
     void build(std::span<const Term> terms);
-    void clear() { slots_.clear(); }
 
     std::optional<std::size_t> find(std::span<const Term> terms, Variable variable) const;
     /// After the term at the position was added.
@@ -47,7 +42,7 @@ private:
     void place(Variable variable, std::size_t position);
 
     /// Open addressing with linear probing, at most half full.
-    std::pmr::vector<Slot> slots_;
+    std::vector<Slot> slots_;
 };
 
 } // namespace platform::layout
