@@ -25,10 +25,10 @@ void Simplex::adopt(Row row, Difference difference) {
 }
 
 void Simplex::minimiseSum(std::span<const Variable> variables) {
-    const Row objective = addObjective(variables);
-    minimise(objective);
+    setObjective(variables);
+    minimise();
     // In the order of the variables, which is near enough the order of their rows in memory.
-    LinearExpression costs = tableau_.take(objective);
+    LinearExpression costs = tableau_.takeObjective();
     costs.sortByVariable();
     for (const auto& [variable, cost] : costs.terms()) {
         tableau_.fixAtZero(variable);
@@ -46,27 +46,27 @@ void Simplex::makeBasic(Row row, Variable variable) {
     basicOf_[row] = variable;
 }
 
-Simplex::Row Simplex::addObjective(std::span<const Variable> variables) {
+void Simplex::setObjective(std::span<const Variable> variables) {
     LinearExpression sum;
     for (const Variable variable : variables) {
         sum.add(variable, 1);
     }
-    const Row objective = tableau_.addRow(sum);
+    tableau_.setObjective(sum);
     for (const Variable variable : variables) {
         if (const auto row = columns_[variable].basicIn) {
-            tableau_.addMultiple(objective, 1, *row);
+            tableau_.addToObjective(1, *row);
         }
     }
-    return objective;
 }
 
 /// The lowest-numbered variable enters and, in a step that gains nothing, leaves (Bland's rule), so the method cannot
 /// cycle. The limit on the steps is for numbers so extreme that rounding defeats that rule.
-void Simplex::minimise(Row objective) {
+void Simplex::minimise() {
+    const LinearExpression& objective = tableau_.objective();
     std::set<Variable> candidates;
-    const auto considerVariablesOf = [&](Row row) {
-        for (const auto& [variable, coefficient] : tableau_[row].terms()) {
-            if (tableau_[objective].coefficient(variable) < 0) {
+    const auto considerVariablesOf = [&](const LinearExpression& expression) {
+        for (const auto& [variable, coefficient] : expression.terms()) {
+            if (objective.coefficient(variable) < 0) {
                 candidates.insert(variable);
             }
         }
@@ -74,24 +74,24 @@ void Simplex::minimise(Row objective) {
     considerVariablesOf(objective);
     for (std::size_t stepsLeft = 50 * tableau_.variableCount(); !candidates.empty() && stepsLeft > 0;) {
         const Variable entering = candidates.extract(candidates.begin()).value();
-        if (tableau_[objective].coefficient(entering) >= 0) {
+        if (objective.coefficient(entering) >= 0) {
             continue;
         }
-        const std::vector<Limit> limits = limitsToReach(entering, objective);
+        const std::vector<Limit> limits = limitsToReach(entering);
         for (const Limit& limit : limits) {
             columns_[limit.basic].basicIn.reset();
             makeBasic(limit.row, &limit == &limits.back() ? entering : columns_[limit.basic].twin);
-            considerVariablesOf(limit.row);
+            considerVariablesOf(tableau_[limit.row]);
         }
         --stepsLeft;
     }
 }
 
 /// Nearest first.
-std::vector<Simplex::Limit> Simplex::limitsOf(Variable entering, Row objective) const {
+std::vector<Simplex::Limit> Simplex::limitsOf(Variable entering) const {
     std::vector<Limit> limits;
     for (const Row row : tableau_.rowsWith(entering)) {
-        if (const double coefficient = tableau_[row].coefficient(entering); row != objective && coefficient < 0) {
+        if (const double coefficient = tableau_[row].coefficient(entering); coefficient < 0) {
             limits.push_back({std::max(0.0, tableau_[row].constant / -coefficient), basicOf_[row], row});
         }
     }
@@ -102,13 +102,14 @@ std::vector<Simplex::Limit> Simplex::limitsOf(Variable entering, Row objective) 
 /// The entering variable stops at the last of these. It passes the others, where the twin of the basic variable takes
 /// over, for as long as the objective still falls. That changes one row each, whereas a stop changes all that have the
 /// variable: a container finds the widest of a thousand rows in one step.
-std::vector<Simplex::Limit> Simplex::limitsToReach(Variable entering, Row objective) const {
-    std::vector<Limit> limits = limitsOf(entering, objective);
-    double slope = tableau_[objective].coefficient(entering);
+std::vector<Simplex::Limit> Simplex::limitsToReach(Variable entering) const {
+    const LinearExpression& objective = tableau_.objective();
+    std::vector<Limit> limits = limitsOf(entering);
+    double slope = objective.coefficient(entering);
     const auto stop = std::ranges::find_if(limits, [&](const Limit& limit) {
         const Variable twin = columns_[limit.basic].twin;
         const bool isTwinFixed = tableau_[limit.row].coefficient(twin) == 0;
-        slope -= tableau_[objective].coefficient(twin) * tableau_[limit.row].coefficient(entering);
+        slope -= objective.coefficient(twin) * tableau_[limit.row].coefficient(entering);
         return isTwinFixed || slope > -epsilon;
     });
     if (stop != limits.end()) {

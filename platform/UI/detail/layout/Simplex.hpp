@@ -52,10 +52,10 @@ private:
     };
 
     void makeBasic(Row row, Variable variable);
-    Row addObjective(std::span<const Variable> variables);
-    void minimise(Row objective);
-    std::vector<Limit> limitsOf(Variable entering, Row objective) const;
-    std::vector<Limit> limitsToReach(Variable entering, Row objective) const;
+    void setObjective(std::span<const Variable> variables);
+    void minimise();
+    std::vector<Limit> limitsOf(Variable entering) const;
+    std::vector<Limit> limitsToReach(Variable entering) const;
 
     Tableau& tableau_;
     /// By variable.

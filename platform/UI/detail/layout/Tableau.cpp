@@ -46,6 +46,9 @@ void Tableau::pivot(Row row, Variable variable) {
             addMultiple(other, rows_[other].coefficient(variable), row);
         }
     }
+    if (const double coefficient = objective_.coefficient(variable); coefficient != 0) {
+        addToObjective(coefficient, row);
+    }
 }
 
 LinearExpression Tableau::take(Row row) {
@@ -62,6 +65,23 @@ void Tableau::fixAtZero(Variable variable) {
         rows_[row].remove(variable);
     }
     columns_[variable].clear();
+}
+
+void Tableau::setObjective(const LinearExpression& expression) {
+    objective_ = expression;
+}
+
+void Tableau::addToObjective(double factor, Row source) {
+    objective_.constant += factor * rows_[source].constant;
+    for (const auto& [variable, coefficient] : rows_[source].terms()) {
+        objective_.add(variable, factor * coefficient);
+    }
+}
+
+LinearExpression Tableau::takeObjective() {
+    LinearExpression taken = std::move(objective_);
+    objective_.clear();
+    return taken;
 }
 
 void Tableau::noteInColumn(Variable variable, Row row, bool isPresent) {

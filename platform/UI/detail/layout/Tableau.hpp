@@ -46,12 +46,21 @@ public:
 
     void fixAtZero(Variable variable);
 
+    /// The sum that is being minimised. Pivots substitute in it as in the rows, but no column lists it: it has most of
+    /// the variables, and lasts for one priority only.
+    const LinearExpression& objective() const { return objective_; }
+    void setObjective(const LinearExpression& expression);
+    /// objective += factor × source
+    void addToObjective(double factor, Row source);
+    LinearExpression takeObjective();
+
 private:
     void noteInColumn(Variable variable, Row row, bool isPresent);
 
     NodePool memory_;
     std::vector<LinearExpression> rows_;
     std::pmr::vector<std::pmr::vector<Row>> columns_;
+    LinearExpression objective_{0, &memory_};
 };
 
 } // namespace platform::layout
