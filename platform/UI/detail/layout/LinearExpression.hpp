@@ -11,9 +11,6 @@
 
 namespace platform::layout {
 
-/// A coefficient that is nearer to zero than this is what rounding left of a zero.
-inline constexpr double epsilon = 1e-9;
-
 /// constant + Σ coefficient × variable, without the terms whose coefficient is zero. The terms lie side by side in the
 /// order they came; a long expression, like a sum that an objective minimises, also keeps an index of them, so that
 /// changing one term costs the same however long it is.

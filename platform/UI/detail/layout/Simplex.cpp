@@ -27,10 +27,7 @@ void Simplex::adopt(Row row, Difference difference) {
 void Simplex::minimiseSum(std::span<const Variable> variables) {
     setObjective(variables);
     minimise();
-    // In the order of the variables, which is near enough the order of their rows in memory.
-    LinearExpression costs = tableau_.takeObjective();
-    costs.sortByVariable();
-    for (const auto& [variable, cost] : costs.terms()) {
+    for (const auto& [variable, cost] : tableau_.takeObjective()) {
         tableau_.fixAtZero(variable);
     }
 }
@@ -47,11 +44,9 @@ void Simplex::makeBasic(Row row, Variable variable) {
 }
 
 void Simplex::setObjective(std::span<const Variable> variables) {
-    LinearExpression sum;
     for (const Variable variable : variables) {
-        sum.add(variable, 1);
+        tableau_.addToObjective(variable, 1);
     }
-    tableau_.setObjective(sum);
     for (const Variable variable : variables) {
         if (const auto row = columns_[variable].basicIn) {
             tableau_.addToObjective(1, *row);
@@ -62,9 +57,9 @@ void Simplex::setObjective(std::span<const Variable> variables) {
 /// The lowest-numbered variable enters and, in a step that gains nothing, leaves (Bland's rule), so the method cannot
 /// cycle. The limit on the steps is for numbers so extreme that rounding defeats that rule.
 void Simplex::minimise() {
-    const LinearExpression& objective = tableau_.objective();
+    const DenseExpression& objective = tableau_.objective();
     std::set<Variable> candidates;
-    const auto considerVariablesOf = [&](const LinearExpression& expression) {
+    const auto considerVariablesOf = [&](const auto& expression) {
         for (const auto& [variable, coefficient] : expression.terms()) {
             if (objective.coefficient(variable) < 0) {
                 candidates.insert(variable);
@@ -103,7 +98,7 @@ std::vector<Simplex::Limit> Simplex::limitsOf(Variable entering) const {
 /// over, for as long as the objective still falls. That changes one row each, whereas a stop changes all that have the
 /// variable: a container finds the widest of a thousand rows in one step.
 std::vector<Simplex::Limit> Simplex::limitsToReach(Variable entering) const {
-    const LinearExpression& objective = tableau_.objective();
+    const DenseExpression& objective = tableau_.objective();
     std::vector<Limit> limits = limitsOf(entering);
     double slope = objective.coefficient(entering);
     const auto stop = std::ranges::find_if(limits, [&](const Limit& limit) {

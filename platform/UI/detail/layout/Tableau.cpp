@@ -67,21 +67,10 @@ void Tableau::fixAtZero(Variable variable) {
     columns_[variable].clear();
 }
 
-void Tableau::setObjective(const LinearExpression& expression) {
-    objective_ = expression;
-}
-
 void Tableau::addToObjective(double factor, Row source) {
-    objective_.constant += factor * rows_[source].constant;
     for (const auto& [variable, coefficient] : rows_[source].terms()) {
         objective_.add(variable, factor * coefficient);
     }
-}
-
-LinearExpression Tableau::takeObjective() {
-    LinearExpression taken = std::move(objective_);
-    objective_.clear();
-    return taken;
 }
 
 void Tableau::noteInColumn(Variable variable, Row row, bool isPresent) {

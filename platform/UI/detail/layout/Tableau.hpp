@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/UI/detail/layout/DenseExpression.hpp"
 #include "platform/UI/detail/layout/LinearExpression.hpp"
 #include "platform/UI/detail/layout/NodePool.hpp"
 
@@ -48,11 +49,13 @@ public:
 
     /// The sum that is being minimised. Pivots substitute in it as in the rows, but no column lists it: it has most of
     /// the variables, and lasts for one priority only.
-    const LinearExpression& objective() const { return objective_; }
-    void setObjective(const LinearExpression& expression);
+    const DenseExpression& objective() const { return objective_; }
+    /// objective += coefficient × variable
+    void addToObjective(Variable variable, double coefficient) { objective_.add(variable, coefficient); }
     /// objective += factor × source
     void addToObjective(double factor, Row source);
-    LinearExpression takeObjective();
+    /// Answers the objective's terms in the order of their variables, and leaves it empty.
+    std::vector<Term> takeObjective() { return objective_.take(); }
 
 private:
     void noteInColumn(Variable variable, Row row, bool isPresent);
@@ -60,7 +63,7 @@ private:
     NodePool memory_;
     std::vector<LinearExpression> rows_;
     std::pmr::vector<std::pmr::vector<Row>> columns_;
-    LinearExpression objective_{0, &memory_};
+    DenseExpression objective_;
 };
 
 } // namespace platform::layout

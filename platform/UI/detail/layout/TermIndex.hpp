@@ -1,18 +1,13 @@
 #pragma once
 
+#include "platform/UI/detail/layout/Term.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace platform::layout {
-
-using Variable = std::size_t;
-
-struct Term {
-    Variable variable = 0;
-    double coefficient = 0;
-};
 
 /// Where each variable's term is in a list of terms, found by hashing the variable: the index that lets a long list,
 /// whose terms are in no order, change one of them at the cost of a short one. The list stays its owner's; each call
