@@ -12,8 +12,8 @@
 namespace platform::layout {
 
 /// constant + Σ coefficient × variable, without the terms whose coefficient is zero. The terms lie side by side in the
-/// order they came; a long expression, like a sum that an objective minimises, also keeps an index of them, so that
-/// changing one term costs the same however long it is.
+/// order they came; a long expression, like a row that a chain of views leaves with all their widths, also keeps an
+/// index of them, so that changing one term costs the same however long it is.
 class LinearExpression {
 public:
     using allocator_type = std::pmr::polymorphic_allocator<>;
