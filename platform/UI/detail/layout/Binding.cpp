@@ -55,14 +55,18 @@ Binding::Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node
 
 Binding::~Binding() {
     invalidate();
-    for (Node* node : nodes_) {
-        node->removeBinding(*this);
+    for (const Known& known : known_) {
+        known.node->removeBinding(*this);
     }
 }
 
 void Binding::invalidate() {
-    for (const auto& [node, axis] : reach_) {
-        node->setNeedsSolving(axis);
+    for (const auto& [node, decides] : known_) {
+        for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
+            if (decides[rawValue(axis)]) {
+                node->setNeedsSolving(axis);
+            }
+        }
     }
 }
 
@@ -90,11 +94,13 @@ void Binding::addItem(Node& node, Attribute attribute, double factor) {
 }
 
 void Binding::join(Node& node, std::optional<Axis> axis) {
-    if (axis && std::ranges::find(reach_, std::pair(&node, *axis)) == reach_.end()) {
-        reach_.emplace_back(&node, *axis);
+    auto known = std::ranges::find(known_, &node, &Known::node);
+    if (known == known_.end()) {
+        known_.push_back({&node, {}});
+        known = std::prev(known_.end());
     }
-    if (std::ranges::find(nodes_, &node) == nodes_.end()) {
-        nodes_.push_back(&node);
+    if (axis) {
+        known->decides[rawValue(*axis)] = true;
     }
     node.addBinding(*this, axis);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/UI/NSLayoutConstraint.hpp"
+#include "platform/UI/detail/layout/InlineList.hpp"
 #include "platform/UI/detail/layout/Quantity.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace platform::layout {
 
@@ -27,7 +30,7 @@ public:
     Node& holder() const { return holder_; }
 
     /// Their sum stands in the constraint's relation to its constant.
-    const std::vector<Term>& terms() const { return terms_; }
+    std::span<const Term> terms() const { return terms_.values(); }
 
     /// Greater for a constraint that was activated later.
     std::uint64_t serial() const { return serial_; }
@@ -38,7 +41,16 @@ public:
     /// Logs why the constraint is ignored, the first time only.
     void reportIgnored(std::string_view reason);
 
+    /// Whether it is one of the component that has this stamp, and makes it so.
+    bool stamp(std::uint64_t component) { return std::exchange(component_, component) == component; }
+
 private:
+    /// A view that it is known to, and the axes along which it decides on the view's numbers.
+    struct Known {
+        Node* node;
+        std::array<bool, 2> decides;
+    };
+
     void addItem(Node& node, NSLayoutConstraint::Attribute attribute, double factor);
     /// Makes it known to the view, and, with an axis, makes it decide on the view along that axis.
     void join(Node& node, std::optional<Axis> axis = std::nullopt);
@@ -46,11 +58,12 @@ private:
     NSLayoutConstraint& constraint_;
     Node& holder_;
     std::uint64_t serial_;
-    std::vector<Term> terms_;
+    /// Most constraints relate two siblings, or a view and its superview; they need no more room than this.
+    InlineList<Term, 4> terms_;
     /// What it decides on. That is more than its terms name: an edge tied to itself has none, and yet concerns its
     /// view.
-    std::vector<std::pair<Node*, Axis>> reach_;
-    std::vector<Node*> nodes_;
+    InlineList<Known, 3> known_;
+    std::uint64_t component_ = 0;
     bool isReported_ = false;
 };
 

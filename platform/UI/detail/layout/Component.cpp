@@ -22,6 +22,11 @@ double withoutRoundingErrors(double value) {
     return std::round(value * steps) / steps + 0.0;
 }
 
+std::uint64_t nextStamp() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
 } // namespace
 
 void Component::solveIfNeeded(Node& node, Axis axis) {
@@ -40,7 +45,7 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     component.apply(solve(component.variableCount_, component.constraints_));
 }
 
-Component::Component(Node& firstNode, Axis firstAxis) {
+Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
     member(firstNode, firstAxis);
     // The list grows on the way.
     for (std::size_t next = 0; next < members_.size();) {
@@ -53,16 +58,26 @@ Component::Component(Node& firstNode, Axis firstAxis) {
         }
     }
     std::ranges::sort(bindings_);
-    const auto [end, last] = std::ranges::unique(bindings_);
-    bindings_.erase(end, last);
+}
+
+Component::~Component() {
+    for (const Member& member : std::views::reverse(members_)) {
+        member.node->membership(member.axis) = member.previous;
+    }
 }
 
 Component::Member& Component::member(Node& node, Axis axis) {
-    const auto [position, isNew] = positions_[rawValue(axis)].try_emplace(&node, members_.size());
-    return isNew ? members_.emplace_back(Member{&node, axis}) : members_[position->second];
+    Node::Membership& membership = node.membership(axis);
+    if (membership.component != stamp_) {
+        members_.push_back({&node, axis, std::exchange(membership, {stamp_, members_.size()})});
+    }
+    return members_[membership.position];
 }
 
 void Component::include(Binding& binding) {
+    if (binding.stamp(stamp_)) {
+        return;
+    }
     bindings_.emplace_back(binding.serial(), &binding);
     for (const auto& [quantity, coefficient] : binding.terms()) {
         if (quantity.node->isConstrained()) {
@@ -127,7 +142,7 @@ void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
         sources_.at(position)->reportIgnored("it conflicts with other required constraints");
     }
-    for (const auto& [node, axis, variables] : members_) {
+    for (const auto& [node, axis, previous, variables] : members_) {
         CGRect frame = node->view().frame();
         for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
             if (const auto variable = variables[rawValue(kind)]) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/UI/detail/layout/Binding.hpp"
+#include "platform/UI/detail/layout/Node.hpp"
 #include "platform/UI/detail/layout/NodePool.hpp"
 #include "platform/UI/detail/layout/Solver.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 
 namespace platform::layout {
 
@@ -21,11 +22,17 @@ private:
     struct Member {
         Node* node;
         Axis axis;
+        /// What the node's membership was before; a component that another one's gathering leads to may share views
+        /// with it.
+        Node::Membership previous;
         /// By `Quantity::Kind`; a number that no constraint mentions has none.
         std::array<std::optional<Variable>, 2> variables{};
     };
 
     Component(Node& firstNode, Axis firstAxis);
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component();
 
     /// Makes it one if it is none yet.
     Member& member(Node& node, Axis axis);
@@ -36,11 +43,11 @@ private:
     Variable variableFor(const Quantity& quantity);
     void apply(const Solution& solution);
 
+    /// Tells its members and bindings from those of other components.
+    std::uint64_t stamp_;
     /// For the terms of the constraints.
     NodePool memory_;
     std::vector<Member> members_;
-    /// By axis: where a node is in `members_`.
-    std::array<std::unordered_map<const Node*, std::size_t>, 2> positions_;
     /// With their serials, so that ordering them reads no binding.
     std::vector<std::pair<std::uint64_t, Binding*>> bindings_;
     std::size_t variableCount_ = 0;

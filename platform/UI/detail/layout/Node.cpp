@@ -120,8 +120,11 @@ void Node::invalidateBindingsOf(const Quantity& quantity) {
 }
 
 void Node::willLeaveSuperview() {
-    std::vector<Binding*> reaching;
-    std::ranges::copy(bindings() | std::views::transform(&Reach::binding), std::back_inserter(reaching));
+    // A copy, for the list shrinks on the way.
+    InlineList<Binding*, 8> reaching;
+    for (const Reach& reach : bindings()) {
+        reaching.push_back(reach.binding);
+    }
     for (Binding* binding : reaching) {
         if (&binding->holder() != this) {
             binding->constraint().setActive(false);
@@ -141,9 +144,11 @@ void Node::setNeedsLayout() {
     }
 }
 
+/// The superviews of a dirty view are dirty too, so the way up ends at the first that is. The view itself may be dirty
+/// from before it joined its superview.
 void Node::setDirty() {
-    for (Node* node = this; node != nullptr; node = node->parent()) {
-        node->isDirty_ = true;
+    isDirty_ = true;
+    for (Node* node = parent(); node != nullptr && !std::exchange(node->isDirty_, true); node = node->parent()) {
     }
     view_.setNeedsDisplay();
 }

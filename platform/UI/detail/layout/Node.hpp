@@ -5,6 +5,7 @@
 #include "platform/UI/detail/layout/Quantity.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace platform::layout {
@@ -48,6 +49,14 @@ public:
     void addBinding(Binding& binding, std::optional<Axis> axis);
     void removeBinding(const Binding& binding);
 
+    /// Where the view is among the members of the component that is gathered along an axis, as long as the stamp is
+    /// that component's.
+    struct Membership {
+        std::uint64_t component = 0;
+        std::size_t position = 0;
+    };
+    Membership& membership(Axis axis) { return membership_[rawValue(axis)]; }
+
     bool needsSolving(Axis axis) const { return needsSolving_[rawValue(axis)]; }
     void setNeedsSolving(Axis axis);
     void setSolved(Axis axis) { needsSolving_[rawValue(axis)] = false; }
@@ -73,6 +82,7 @@ private:
     UIView& view_;
     ActivationOrder<std::shared_ptr<NSLayoutConstraint>> held_;
     ActivationOrder<Reach> bindings_;
+    std::array<Membership, 2> membership_{};
     std::array<bool, 2> needsSolving_{};
     bool isConstrained_ = false;
     bool needsLayout_ = true;
