@@ -70,8 +70,7 @@ void NSLayoutConstraint::setActive(bool active) {
     if (active && !binding_) {
         bind();
     } else if (!active && binding_) {
-        const auto keptAlive = strong(this);
-        binding_->holder().release(*binding_);
+        const auto keptAlive = binding_->holder().release(*binding_);
         binding_.reset();
     }
 }

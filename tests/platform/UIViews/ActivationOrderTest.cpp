@@ -8,8 +8,8 @@
 namespace platform::layout {
 namespace {
 
-/// Erasures from the end, from anywhere, and of what is not there, checked against an ordered map after each step.
-TEST(ActivationOrder, FindsAndListsWhatIsLeftThroughAnyMixOfErasures) {
+/// Removals from the end, from anywhere, and of what is not there, checked against an ordered map after each step.
+TEST(ActivationOrder, FindsAndListsWhatIsLeftThroughAnyMixOfRemovals) {
     std::mt19937 random(7);
     for (const int lastFirstPercent : {0, 50, 100}) {
         ActivationOrder<int> order;
@@ -21,12 +21,11 @@ TEST(ActivationOrder, FindsAndListsWhatIsLeftThroughAnyMixOfErasures) {
                 const int value = static_cast<int>(serial % 1000) + 1;
                 order.insert(serial, value);
                 expected.emplace(serial, value);
-            } else if (static_cast<int>(random() % 100) < lastFirstPercent) {
-                order.erase(std::prev(expected.end())->first);
-                expected.erase(std::prev(expected.end()));
             } else {
-                const std::uint64_t gone = random() % (serial + 2);
-                order.erase(gone);
+                const bool isLast = static_cast<int>(random() % 100) < lastFirstPercent;
+                const std::uint64_t gone = isLast ? std::prev(expected.end())->first : random() % (serial + 2);
+                const auto entry = expected.find(gone);
+                EXPECT_EQ(order.take(gone), entry != expected.end() ? entry->second : 0) << gone;
                 expected.erase(gone);
             }
             ASSERT_EQ(order.size(), expected.size());

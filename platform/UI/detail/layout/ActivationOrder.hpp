@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 namespace platform::layout {
@@ -26,12 +27,13 @@ public:
         return entry.serial == serial && entry.value ? &entry.value : nullptr;
     }
 
-    void erase(std::uint64_t serial) {
+    /// Removes the value and hands it over; an empty one if there is none.
+    Value take(std::uint64_t serial) {
         Value* value = find(serial);
         if (value == nullptr) {
-            return;
+            return {};
         }
-        *value = {};
+        Value taken = std::exchange(*value, {});
         ++gapCount_;
         while (!entries_.empty() && !entries_.back().value) {
             entries_.pop_back();
@@ -41,6 +43,7 @@ public:
             std::erase_if(entries_, [](const Entry& entry) { return !entry.value; });
             gapCount_ = 0;
         }
+        return taken;
     }
 
     void clear() {

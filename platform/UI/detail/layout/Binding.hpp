@@ -58,11 +58,11 @@ private:
     NSLayoutConstraint& constraint_;
     Node& holder_;
     std::uint64_t serial_;
-    /// Most constraints relate two siblings, or a view and its superview; they need no more room than this.
-    InlineList<Term, 4> terms_;
+    /// Most constraints relate two siblings, or a view and its superview, and need no more room than this.
+    InlineList<Term, 3> terms_;
     /// What it decides on. That is more than its terms name: an edge tied to itself has none, and yet concerns its
     /// view.
-    InlineList<Known, 3> known_;
+    InlineList<Known, 2> known_;
     std::uint64_t component_ = 0;
     bool isReported_ = false;
 };

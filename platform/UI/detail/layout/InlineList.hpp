@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -15,19 +17,19 @@ class InlineList {
 
 public:
     void push_back(const Value& value) {
-        if (outgrown_.empty() && size_ < inlineCapacity) {
+        if (!outgrown_ && size_ < inlineCapacity) {
             inline_[size_++] = value;
             return;
         }
-        if (outgrown_.empty()) {
-            outgrown_.assign(inline_.begin(), inline_.end());
+        if (!outgrown_) {
+            outgrown_ = std::make_unique<std::vector<Value>>(inline_.begin(), inline_.end());
         }
-        outgrown_.push_back(value);
+        outgrown_->push_back(value);
     }
 
-    std::span<Value> values() { return outgrown_.empty() ? std::span(inline_.data(), size_) : std::span(outgrown_); }
+    std::span<Value> values() { return outgrown_ ? std::span(*outgrown_) : std::span(inline_.data(), size_); }
     std::span<const Value> values() const {
-        return outgrown_.empty() ? std::span(inline_.data(), size_) : std::span(outgrown_);
+        return outgrown_ ? std::span(*outgrown_) : std::span(inline_.data(), size_);
     }
 
     auto begin() { return values().begin(); }
@@ -37,8 +39,8 @@ public:
 
 private:
     std::array<Value, inlineCapacity> inline_{};
-    std::size_t size_ = 0;
-    std::vector<Value> outgrown_;
+    std::uint32_t size_ = 0;
+    std::unique_ptr<std::vector<Value>> outgrown_;
 };
 
 } // namespace platform::layout

@@ -53,8 +53,8 @@ void Node::hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> cons
     held_.insert(binding.serial(), std::move(constraint));
 }
 
-void Node::release(const Binding& binding) {
-    held_.erase(binding.serial());
+std::shared_ptr<NSLayoutConstraint> Node::release(const Binding& binding) {
+    return held_.take(binding.serial());
 }
 
 void Node::addBinding(Binding& binding, std::optional<Axis> axis) {
@@ -69,7 +69,7 @@ void Node::addBinding(Binding& binding, std::optional<Axis> axis) {
 }
 
 void Node::removeBinding(const Binding& binding) {
-    bindings_.erase(binding.serial());
+    bindings_.take(binding.serial());
 }
 
 void Node::setNeedsSolving(Axis axis) {
@@ -134,7 +134,10 @@ void Node::willLeaveSuperview() {
 
 void Node::viewWillBeDestroyed() {
     bindings_.clear();
-    NSLayoutConstraint::deactivate(heldConstraints());
+    const auto held = std::exchange(held_, {});
+    for (const auto& constraint : held.values()) {
+        constraint->setActive(false);
+    }
 }
 
 /// A view that asks for layout in the course of its own has just got it.

@@ -40,7 +40,8 @@ public:
     NSLayoutConstraints heldConstraints() const;
     bool holds(const NSLayoutConstraint& constraint) const;
     void hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint);
-    void release(const Binding& binding);
+    /// Hands the constraint over, so that it outlives its binding. Null if this view does not hold it.
+    std::shared_ptr<NSLayoutConstraint> release(const Binding& binding);
 
     /// Those of the constraints that name this view, or reach through it to one of its descendants, in the order of
     /// their activation, so that every pass meets them in the same order.
