@@ -202,7 +202,8 @@ TEST_F(Layout, InsetsInAViewWithoutASizeAreNoConflict) {
 
 TEST_F(Layout, SurvivesNumbersThatAreNotFinite) {
     const auto view = addConstrained(*root);
-    NSLayoutConstraint::activate({view->widthAnchor().equalTo(notANumber), view->widthAnchor().equalTo(40),
+    const auto width = view->widthAnchor().equalTo(40);
+    NSLayoutConstraint::activate({view->widthAnchor().equalTo(notANumber), width,
                                   view->heightAnchor().constraint(equal, root->heightAnchor(), 1e308, 0)});
     const std::string log = logOf([&] {
         root->layoutIfNeeded();
@@ -212,6 +213,11 @@ TEST_F(Layout, SurvivesNumbersThatAreNotFinite) {
     EXPECT_THAT(log, HasSubstr("not finite"));
     EXPECT_EQ(view->frame(), CGRect(0, 0, 40, 0));
     EXPECT_EQ(root->frame(), CGRect(0, 0, 300, 200));
+
+    width->setConstant(infinity);
+    EXPECT_THAT(logOf([&] { root->layoutIfNeeded(); }), HasSubstr("not finite"));
+    width->setConstant(60);
+    EXPECT_EQ(solved(*view).width(), 60);
 }
 
 TEST_F(Layout, ConstraintsEndWhenAViewLeavesTheirHolder) {

@@ -3,6 +3,8 @@
 #include "platform/Runtime/Diagnostics.hpp"
 #include "platform/UI/detail/layout/Node.hpp"
 
+#include <cmath>
+
 namespace platform::layout {
 namespace {
 
@@ -45,12 +47,12 @@ std::uint64_t nextSerial() {
 } // namespace
 
 Binding::Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node* second)
-    : constraint_(constraint), holder_(holder), serial_(nextSerial()) {
+    : constraint_(constraint), holder_(holder), serial_(nextSerial()), relation_(constraint.relation()) {
     addItem(first, constraint.first().attribute, 1);
     if (second != nullptr) {
         addItem(*second, constraint.second().attribute, -constraint.multiplier());
     }
-    invalidate();
+    constraintDidChange();
 }
 
 Binding::~Binding() {
@@ -68,6 +70,13 @@ void Binding::invalidate() {
             }
         }
     }
+}
+
+void Binding::constraintDidChange() {
+    constant_ = constraint_.constant();
+    priority_ = constraint_.priority();
+    hasFiniteNumbers_ = std::isfinite(constant_) && std::isfinite(constraint_.multiplier());
+    invalidate();
 }
 
 void Binding::reportIgnored(std::string_view reason) {

@@ -32,11 +32,20 @@ public:
     /// Their sum stands in the constraint's relation to its constant.
     std::span<const Term> terms() const { return terms_.values(); }
 
+    // The constraint's, kept here so that the solver finds all that it needs in one place.
+    NSLayoutConstraint::Relation relation() const { return relation_; }
+    CGFloat constant() const { return constant_; }
+    UILayoutPriority priority() const { return priority_; }
+    /// The constant and the multiplier.
+    bool hasFiniteNumbers() const { return hasFiniteNumbers_; }
+
     /// Greater for a constraint that was activated later.
     std::uint64_t serial() const { return serial_; }
 
     /// Has the views that it decides on solved again.
     void invalidate();
+    /// Takes the constraint's new constant and priority, and has the views solved again.
+    void constraintDidChange();
 
     /// Logs why the constraint is ignored, the first time only.
     void reportIgnored(std::string_view reason);
@@ -64,6 +73,10 @@ private:
     /// view.
     InlineList<Known, 2> known_;
     std::uint64_t component_ = 0;
+    CGFloat constant_ = 0;
+    UILayoutPriority priority_ = 0;
+    NSLayoutConstraint::Relation relation_;
+    bool hasFiniteNumbers_ = false;
     bool isReported_ = false;
 };
 

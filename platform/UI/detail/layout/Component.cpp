@@ -96,12 +96,11 @@ void Component::solveWidths() {
 }
 
 void Component::addBinding(Binding& binding) {
-    const NSLayoutConstraint& constraint = binding.constraint();
-    if (!std::isfinite(constraint.constant()) || !std::isfinite(constraint.multiplier())) {
+    if (!binding.hasFiniteNumbers()) {
         binding.reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression{.terms = LinearExpression::Terms(&memory_), .constant = -constraint.constant()};
+    LinearExpression expression{.terms = LinearExpression::Terms(&memory_), .constant = -binding.constant()};
     for (const auto& [quantity, coefficient] : binding.terms()) {
         if (quantity.node->isConstrained()) {
             expression.add(variableFor(quantity), coefficient);
@@ -112,7 +111,7 @@ void Component::addBinding(Binding& binding) {
     }
     sources_.resize(constraints_.size());
     sources_.push_back(&binding);
-    constraints_.push_back({std::move(expression), constraint.relation(), constraint.priority()});
+    constraints_.push_back({std::move(expression), binding.relation(), binding.priority()});
 }
 
 void Component::addIntrinsicExtent(const Member& member) {

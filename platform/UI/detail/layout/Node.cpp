@@ -121,14 +121,14 @@ void Node::invalidateBindingsOf(const Quantity& quantity) {
 
 void Node::willLeaveSuperview() {
     // A copy, for the list shrinks on the way.
-    InlineList<Binding*, 8> reaching;
+    InlineList<NSLayoutConstraint*, 8> heldAbove;
     for (const Reach& reach : bindings()) {
-        reaching.push_back(reach.binding);
-    }
-    for (Binding* binding : reaching) {
-        if (&binding->holder() != this) {
-            binding->constraint().setActive(false);
+        if (&reach.binding->holder() != this) {
+            heldAbove.push_back(&reach.binding->constraint());
         }
+    }
+    for (NSLayoutConstraint* constraint : heldAbove) {
+        constraint->setActive(false);
     }
 }
 
