@@ -2,6 +2,8 @@
 
 #include "platform/UI/detail/layout/Node.hpp"
 
+#include <span>
+
 namespace platform::layout {
 namespace {
 
@@ -35,11 +37,11 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     }
     Component component(node, axis);
     component.solveWidths();
-    for (const auto& [serial, binding] : component.bindings_) {
-        component.addBinding(*binding);
+    for (const Gathered& gathered : component.bindings_) {
+        component.addBinding(gathered);
     }
-    for (const Member& member : component.members_) {
-        member.node->setSolved(member.axis);
+    for (std::size_t member = 0; member < component.members_.size(); ++member) {
+        component.members_[member].node->setSolved(component.members_[member].axis);
         component.addIntrinsicExtent(member);
     }
     component.apply(solve(component.variableCount_, component.constraints_));
@@ -57,7 +59,7 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
             }
         }
     }
-    std::ranges::sort(bindings_);
+    std::ranges::sort(bindings_, {}, &Gathered::serial);
 }
 
 Component::~Component() {
@@ -66,23 +68,25 @@ Component::~Component() {
     }
 }
 
-Component::Member& Component::member(Node& node, Axis axis) {
+std::size_t Component::member(Node& node, Axis axis) {
     Node::Membership& membership = node.membership(axis);
     if (membership.component != stamp_) {
         members_.push_back({&node, axis, std::exchange(membership, {stamp_, members_.size()})});
     }
-    return members_[membership.position];
+    return membership.position;
 }
 
 void Component::include(Binding& binding) {
     if (binding.stamp(stamp_)) {
         return;
     }
-    bindings_.emplace_back(binding.serial(), &binding);
-    for (const auto& [quantity, coefficient] : binding.terms()) {
-        if (quantity.node->isConstrained()) {
-            member(*quantity.node, quantity.axis);
-        }
+    const auto terms = binding.terms();
+    bindings_.push_back({binding.serial(), &binding, terms_.size(), terms.size(), binding.constant(),
+                         binding.priority(), binding.relation(), binding.hasFiniteNumbers()});
+    for (const auto& [quantity, coefficient] : terms) {
+        const auto position =
+            quantity.node->isConstrained() ? std::optional(member(*quantity.node, quantity.axis)) : std::nullopt;
+        terms_.push_back({position, quantity, coefficient});
     }
 }
 
@@ -95,41 +99,42 @@ void Component::solveWidths() {
     }
 }
 
-void Component::addBinding(Binding& binding) {
-    if (!binding.hasFiniteNumbers()) {
-        binding.reportIgnored("its numbers are not finite");
+void Component::addBinding(const Gathered& gathered) {
+    if (!gathered.hasFiniteNumbers) {
+        gathered.binding->reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression{.terms = LinearExpression::Terms(&memory_), .constant = -binding.constant()};
-    for (const auto& [quantity, coefficient] : binding.terms()) {
-        if (quantity.node->isConstrained()) {
-            expression.add(variableFor(quantity), coefficient);
+    LinearExpression expression{.terms = LinearExpression::Terms(&memory_), .constant = -gathered.constant};
+    for (const auto& [member, quantity, coefficient] :
+         std::span(terms_).subspan(gathered.firstTerm, gathered.termCount)) {
+        if (member) {
+            expression.add(variableFor(*member, quantity.kind), coefficient);
         } else {
             CGRect frame = quantity.node->view().frame();
             expression.constant += coefficient * quantity.in(frame);
         }
     }
     sources_.resize(constraints_.size());
-    sources_.push_back(&binding);
-    constraints_.push_back({std::move(expression), binding.relation(), binding.priority()});
+    sources_.push_back(gathered.binding);
+    constraints_.push_back({std::move(expression), gathered.relation, gathered.priority});
 }
 
-void Component::addIntrinsicExtent(const Member& member) {
-    const Quantity quantity{member.node, member.axis, Quantity::Kind::extent};
-    CGRect intrinsic({}, member.node->view().intrinsicContentSize());
+void Component::addIntrinsicExtent(std::size_t member) {
+    const Quantity quantity{members_[member].node, members_[member].axis, Quantity::Kind::extent};
+    CGRect intrinsic({}, quantity.node->view().intrinsicContentSize());
     if (const CGFloat extent = quantity.in(intrinsic); extent >= 0 && std::isfinite(extent)) {
-        const Variable variable = variableFor(quantity);
+        const Variable variable = variableFor(member, Quantity::Kind::extent);
         constraints_.push_back(
             bound(memory_, variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh));
         constraints_.push_back(bound(memory_, variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow));
     }
 }
 
-Variable Component::variableFor(const Quantity& quantity) {
-    auto& variable = member(*quantity.node, quantity.axis).variables[rawValue(quantity.kind)];
+Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
+    auto& variable = members_[member].variables[rawValue(kind)];
     if (!variable) {
         variable = variableCount_++;
-        if (quantity.kind == Quantity::Kind::extent) {
+        if (kind == Quantity::Kind::extent) {
             constraints_.push_back(bound(memory_, *variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
         }
     }
