@@ -47,7 +47,7 @@ std::uint64_t nextSerial() {
 } // namespace
 
 Binding::Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node* second)
-    : constraint_(constraint), holder_(holder), serial_(nextSerial()), relation_(constraint.relation()) {
+    : serial_(nextSerial()), relation_(constraint.relation()), constraint_(constraint), holder_(holder) {
     addItem(first, constraint.first().attribute, 1);
     if (second != nullptr) {
         addItem(*second, constraint.second().attribute, -constraint.multiplier());

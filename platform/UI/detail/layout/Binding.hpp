@@ -64,20 +64,21 @@ private:
     /// Makes it known to the view, and, with an axis, makes it decide on the view along that axis.
     void join(Node& node, std::optional<Axis> axis = std::nullopt);
 
-    NSLayoutConstraint& constraint_;
-    Node& holder_;
+    // What gathering a component reads comes first, so that it meets as few cache lines as it can.
     std::uint64_t serial_;
-    /// Most constraints relate two siblings, or a view and its superview, and need no more room than this.
-    InlineList<Term, 3> terms_;
-    /// What it decides on. That is more than its terms name: an edge tied to itself has none, and yet concerns its
-    /// view.
-    InlineList<Known, 2> known_;
     std::uint64_t component_ = 0;
     CGFloat constant_ = 0;
     UILayoutPriority priority_ = 0;
     NSLayoutConstraint::Relation relation_;
     bool hasFiniteNumbers_ = false;
     bool isReported_ = false;
+    /// Most constraints relate two siblings, or a view and its superview, and need no more room than this.
+    InlineList<Term, 3> terms_;
+    NSLayoutConstraint& constraint_;
+    Node& holder_;
+    /// What it decides on. That is more than its terms name: an edge tied to itself has none, and yet concerns its
+    /// view.
+    InlineList<Known, 2> known_;
 };
 
 } // namespace platform::layout
