@@ -51,14 +51,14 @@ void NSLayoutConstraint::deactivate(const NSLayoutConstraints& constraints) {
 
 void NSLayoutConstraint::setConstant(CGFloat constant) {
     if (std::exchange(constant_, constant) != constant && binding_) {
-        binding_->invalidate();
+        binding_->constraintDidChange();
     }
 }
 
 void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
     priority = priority > 0 ? std::min(priority, UILayoutPriorityRequired) : 0;
     if (std::exchange(priority_, priority) != priority && binding_) {
-        binding_->invalidate();
+        binding_->constraintDidChange();
     }
 }
 
@@ -70,8 +70,7 @@ void NSLayoutConstraint::setActive(bool active) {
     if (active && !binding_) {
         bind();
     } else if (!active && binding_) {
-        const auto keptAlive = strong(this);
-        binding_->holder().release(*binding_);
+        const auto keptAlive = binding_->holder().release(*binding_);
         binding_.reset();
     }
 }

@@ -202,7 +202,8 @@ TEST_F(Layout, InsetsInAViewWithoutASizeAreNoConflict) {
 
 TEST_F(Layout, SurvivesNumbersThatAreNotFinite) {
     const auto view = addConstrained(*root);
-    NSLayoutConstraint::activate({view->widthAnchor().equalTo(notANumber), view->widthAnchor().equalTo(40),
+    const auto width = view->widthAnchor().equalTo(40);
+    NSLayoutConstraint::activate({view->widthAnchor().equalTo(notANumber), width,
                                   view->heightAnchor().constraint(equal, root->heightAnchor(), 1e308, 0)});
     const std::string log = logOf([&] {
         root->layoutIfNeeded();
@@ -212,6 +213,11 @@ TEST_F(Layout, SurvivesNumbersThatAreNotFinite) {
     EXPECT_THAT(log, HasSubstr("not finite"));
     EXPECT_EQ(view->frame(), CGRect(0, 0, 40, 0));
     EXPECT_EQ(root->frame(), CGRect(0, 0, 300, 200));
+
+    width->setConstant(infinity);
+    EXPECT_THAT(logOf([&] { root->layoutIfNeeded(); }), HasSubstr("not finite"));
+    width->setConstant(60);
+    EXPECT_EQ(solved(*view).width(), 60);
 }
 
 TEST_F(Layout, ConstraintsEndWhenAViewLeavesTheirHolder) {
@@ -237,6 +243,35 @@ TEST_F(Layout, ConstraintsEndWhenAViewLeavesTheirHolder) {
     EXPECT_FALSE(outer->isActive() || inner->isActive());
     view->layoutIfNeeded();
     EXPECT_EQ(view->frame().height(), 5);
+}
+
+TEST_F(Layout, RelatesViewsDeepInDifferentBranches) {
+    const auto left = addPlaced(*root, {10, 0, 100, 200});
+    const auto leftInner = addPlaced(*left, {10, 30, 80, 100});
+    const auto right = addPlaced(*root, {150, 0, 150, 200});
+    const auto rightInner = addPlaced(*right, {20, 40, 100, 100});
+    const auto view = addConstrained(*leftInner);
+    const auto other = addConstrained(*rightInner);
+    NSLayoutConstraint::activate({other->leadingAnchor().equalTo(rightInner->leadingAnchor(), 5),
+                                  other->topAnchor().equalTo(rightInner->topAnchor()), other->widthAnchor().equalTo(50),
+                                  other->heightAnchor().equalTo(10)});
+    const NSLayoutConstraints across{view->trailingAnchor().equalTo(other->leadingAnchor(), -15),
+                                     view->centerYAnchor().equalTo(other->bottomAnchor())};
+    NSLayoutConstraint::activate(across);
+    NSLayoutConstraint::activate(
+        {view->leadingAnchor().equalTo(leftInner->leadingAnchor()), view->heightAnchor().equalTo(10)});
+    EXPECT_EQ(root->constraints(), across);
+    // In the root: the other view's leading edge is at 175 and its bottom at 50.
+    EXPECT_EQ(solved(*view), CGRect(0, 15, 140, 10));
+
+    right->setFrame({100, 10, 150, 200});
+    EXPECT_EQ(solved(*view), CGRect(0, 25, 90, 10));
+
+    rightInner->removeFromSuperview();
+    EXPECT_FALSE(across[0]->isActive() || across[1]->isActive());
+    EXPECT_TRUE(root->constraints().empty());
+    EXPECT_EQ(logOf([&] { root->layoutIfNeeded(); }), "");
+    EXPECT_EQ(view->frame(), CGRect(0, 25, 90, 10));
 }
 
 TEST_F(Layout, LayoutFromWithinLayoutEnds) {

@@ -3,6 +3,8 @@
 #include "platform/Runtime/Diagnostics.hpp"
 #include "platform/UI/detail/layout/Node.hpp"
 
+#include <cmath>
+
 namespace platform::layout {
 namespace {
 
@@ -45,25 +47,36 @@ std::uint64_t nextSerial() {
 } // namespace
 
 Binding::Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node* second)
-    : constraint_(constraint), holder_(holder), serial_(nextSerial()) {
+    : serial_(nextSerial()), relation_(constraint.relation()), constraint_(constraint), holder_(holder) {
     addItem(first, constraint.first().attribute, 1);
     if (second != nullptr) {
         addItem(*second, constraint.second().attribute, -constraint.multiplier());
     }
-    invalidate();
+    constraintDidChange();
 }
 
 Binding::~Binding() {
     invalidate();
-    for (Node* node : nodes_) {
-        node->removeBinding(*this);
+    for (const Known& known : known_) {
+        known.node->removeBinding(*this);
     }
 }
 
 void Binding::invalidate() {
-    for (const auto& [node, axis] : reach_) {
-        node->setNeedsSolving(axis);
+    for (const auto& [node, decides] : known_) {
+        for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
+            if (decides[rawValue(axis)]) {
+                node->setNeedsSolving(axis);
+            }
+        }
     }
+}
+
+void Binding::constraintDidChange() {
+    constant_ = constraint_.constant();
+    priority_ = constraint_.priority();
+    hasFiniteNumbers_ = std::isfinite(constant_) && std::isfinite(constraint_.multiplier());
+    invalidate();
 }
 
 void Binding::reportIgnored(std::string_view reason) {
@@ -90,11 +103,13 @@ void Binding::addItem(Node& node, Attribute attribute, double factor) {
 }
 
 void Binding::join(Node& node, std::optional<Axis> axis) {
-    if (axis && std::ranges::find(reach_, std::pair(&node, *axis)) == reach_.end()) {
-        reach_.emplace_back(&node, *axis);
+    auto known = std::ranges::find(known_, &node, &Known::node);
+    if (known == known_.end()) {
+        known_.push_back({&node, {}});
+        known = std::prev(known_.end());
     }
-    if (std::ranges::find(nodes_, &node) == nodes_.end()) {
-        nodes_.push_back(&node);
+    if (axis) {
+        known->decides[rawValue(*axis)] = true;
     }
     node.addBinding(*this, axis);
 }

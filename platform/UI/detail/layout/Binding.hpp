@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/UI/NSLayoutConstraint.hpp"
+#include "platform/UI/detail/layout/InlineList.hpp"
 #include "platform/UI/detail/layout/Quantity.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace platform::layout {
 
@@ -27,31 +30,55 @@ public:
     Node& holder() const { return holder_; }
 
     /// Their sum stands in the constraint's relation to its constant.
-    const std::vector<Term>& terms() const { return terms_; }
+    std::span<const Term> terms() const { return terms_.values(); }
+
+    // The constraint's, kept here so that the solver finds all that it needs in one place.
+    NSLayoutConstraint::Relation relation() const { return relation_; }
+    CGFloat constant() const { return constant_; }
+    UILayoutPriority priority() const { return priority_; }
+    /// The constant and the multiplier.
+    bool hasFiniteNumbers() const { return hasFiniteNumbers_; }
 
     /// Greater for a constraint that was activated later.
     std::uint64_t serial() const { return serial_; }
 
     /// Has the views that it decides on solved again.
     void invalidate();
+    /// Takes the constraint's new constant and priority, and has the views solved again.
+    void constraintDidChange();
 
     /// Logs why the constraint is ignored, the first time only.
     void reportIgnored(std::string_view reason);
 
+    /// Whether it is one of the component that has this stamp, and makes it so.
+    bool stamp(std::uint64_t component) { return std::exchange(component_, component) == component; }
+
 private:
+    /// A view that it is known to, and the axes along which it decides on the view's numbers.
+    struct Known {
+        Node* node;
+        std::array<bool, 2> decides;
+    };
+
     void addItem(Node& node, NSLayoutConstraint::Attribute attribute, double factor);
     /// Makes it known to the view, and, with an axis, makes it decide on the view along that axis.
     void join(Node& node, std::optional<Axis> axis = std::nullopt);
 
+    // What gathering a component reads comes first, so that it meets as few cache lines as it can.
+    std::uint64_t serial_;
+    std::uint64_t component_ = 0;
+    CGFloat constant_ = 0;
+    UILayoutPriority priority_ = 0;
+    NSLayoutConstraint::Relation relation_;
+    bool hasFiniteNumbers_ = false;
+    bool isReported_ = false;
+    /// Most constraints relate two siblings, or a view and its superview, and need no more room than this.
+    InlineList<Term, 3> terms_;
     NSLayoutConstraint& constraint_;
     Node& holder_;
-    std::uint64_t serial_;
-    std::vector<Term> terms_;
     /// What it decides on. That is more than its terms name: an edge tied to itself has none, and yet concerns its
     /// view.
-    std::vector<std::pair<Node*, Axis>> reach_;
-    std::vector<Node*> nodes_;
-    bool isReported_ = false;
+    InlineList<Known, 2> known_;
 };
 
 } // namespace platform::layout

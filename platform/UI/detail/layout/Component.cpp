@@ -2,6 +2,8 @@
 
 #include "platform/UI/detail/layout/Node.hpp"
 
+#include <span>
+
 namespace platform::layout {
 namespace {
 
@@ -24,6 +26,11 @@ double withoutRoundingErrors(double value) {
     return std::round(value * steps) / steps + 0.0;
 }
 
+std::uint64_t nextStamp() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
 } // namespace
 
 void Component::solveIfNeeded(Node& node, Axis axis) {
@@ -32,17 +39,17 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     }
     Component component(node, axis);
     component.solveWidths();
-    for (const auto& [serial, binding] : component.bindings_) {
-        component.addBinding(*binding);
+    for (const Gathered& gathered : component.bindings_) {
+        component.addBinding(gathered);
     }
-    for (const Member& member : component.members_) {
-        member.node->setSolved(member.axis);
+    for (std::size_t member = 0; member < component.members_.size(); ++member) {
+        component.members_[member].node->setSolved(component.members_[member].axis);
         component.addIntrinsicExtent(member);
     }
     component.apply(solve(component.variableCount_, component.constraints_));
 }
 
-Component::Component(Node& firstNode, Axis firstAxis) {
+Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
     member(firstNode, firstAxis);
     // The list grows on the way.
     for (std::size_t next = 0; next < members_.size();) {
@@ -54,22 +61,34 @@ Component::Component(Node& firstNode, Axis firstAxis) {
             }
         }
     }
-    std::ranges::sort(bindings_);
-    const auto [end, last] = std::ranges::unique(bindings_);
-    bindings_.erase(end, last);
+    std::ranges::sort(bindings_, {}, &Gathered::serial);
 }
 
-Component::Member& Component::member(Node& node, Axis axis) {
-    const auto [position, isNew] = positions_[rawValue(axis)].try_emplace(&node, members_.size());
-    return isNew ? members_.emplace_back(Member{&node, axis}) : members_[position->second];
+Component::~Component() {
+    for (const Member& member : std::views::reverse(members_)) {
+        member.node->membership(member.axis) = member.previous;
+    }
+}
+
+std::size_t Component::member(Node& node, Axis axis) {
+    Node::Membership& membership = node.membership(axis);
+    if (membership.component != stamp_) {
+        members_.push_back({&node, axis, std::exchange(membership, {stamp_, members_.size()})});
+    }
+    return membership.position;
 }
 
 void Component::include(Binding& binding) {
-    bindings_.emplace_back(binding.serial(), &binding);
-    for (const auto& [quantity, coefficient] : binding.terms()) {
-        if (quantity.node->isConstrained()) {
-            member(*quantity.node, quantity.axis);
-        }
+    if (binding.stamp(stamp_)) {
+        return;
+    }
+    const auto terms = binding.terms();
+    bindings_.push_back({binding.serial(), &binding, terms_.size(), terms.size(), binding.constant(),
+                         binding.priority(), binding.relation(), binding.hasFiniteNumbers()});
+    for (const auto& [quantity, coefficient] : terms) {
+        const auto position =
+            quantity.node->isConstrained() ? std::optional(member(*quantity.node, quantity.axis)) : std::nullopt;
+        terms_.push_back({position, quantity, coefficient});
     }
 }
 
@@ -82,42 +101,42 @@ void Component::solveWidths() {
     }
 }
 
-void Component::addBinding(Binding& binding) {
-    const NSLayoutConstraint& constraint = binding.constraint();
-    if (!std::isfinite(constraint.constant()) || !std::isfinite(constraint.multiplier())) {
-        binding.reportIgnored("its numbers are not finite");
+void Component::addBinding(const Gathered& gathered) {
+    if (!gathered.hasFiniteNumbers) {
+        gathered.binding->reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression(-constraint.constant(), &memory_);
-    for (const auto& [quantity, coefficient] : binding.terms()) {
-        if (quantity.node->isConstrained()) {
-            expression.add(variableFor(quantity), coefficient);
+    LinearExpression expression(-gathered.constant, &memory_);
+    for (const auto& [member, quantity, coefficient] :
+         std::span(terms_).subspan(gathered.firstTerm, gathered.termCount)) {
+        if (member) {
+            expression.add(variableFor(*member, quantity.kind), coefficient);
         } else {
             CGRect frame = quantity.node->view().frame();
             expression.constant += coefficient * quantity.in(frame);
         }
     }
     sources_.resize(constraints_.size());
-    sources_.push_back(&binding);
-    constraints_.push_back({std::move(expression), constraint.relation(), constraint.priority()});
+    sources_.push_back(gathered.binding);
+    constraints_.push_back({std::move(expression), gathered.relation, gathered.priority});
 }
 
-void Component::addIntrinsicExtent(const Member& member) {
-    const Quantity quantity{member.node, member.axis, Quantity::Kind::extent};
-    CGRect intrinsic({}, member.node->view().intrinsicContentSize());
+void Component::addIntrinsicExtent(std::size_t member) {
+    const Quantity quantity{members_[member].node, members_[member].axis, Quantity::Kind::extent};
+    CGRect intrinsic({}, quantity.node->view().intrinsicContentSize());
     if (const CGFloat extent = quantity.in(intrinsic); extent >= 0 && std::isfinite(extent)) {
-        const Variable variable = variableFor(quantity);
+        const Variable variable = variableFor(member, Quantity::Kind::extent);
         constraints_.push_back(
             bound(memory_, variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh));
         constraints_.push_back(bound(memory_, variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow));
     }
 }
 
-Variable Component::variableFor(const Quantity& quantity) {
-    auto& variable = member(*quantity.node, quantity.axis).variables[rawValue(quantity.kind)];
+Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
+    auto& variable = members_[member].variables[rawValue(kind)];
     if (!variable) {
         variable = variableCount_++;
-        if (quantity.kind == Quantity::Kind::extent) {
+        if (kind == Quantity::Kind::extent) {
             constraints_.push_back(bound(memory_, *variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
         }
     }
@@ -129,7 +148,7 @@ void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
         sources_.at(position)->reportIgnored("it conflicts with other required constraints");
     }
-    for (const auto& [node, axis, variables] : members_) {
+    for (const auto& [node, axis, previous, variables] : members_) {
         CGRect frame = node->view().frame();
         for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
             if (const auto variable = variables[rawValue(kind)]) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/UI/detail/layout/Binding.hpp"
+#include "platform/UI/detail/layout/Node.hpp"
 #include "platform/UI/detail/layout/NodePool.hpp"
 #include "platform/UI/detail/layout/Solver.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 
 namespace platform::layout {
 
@@ -21,28 +22,55 @@ private:
     struct Member {
         Node* node;
         Axis axis;
+        /// What the node's membership was before; a component that another one's gathering leads to may share views
+        /// with it.
+        Node::Membership previous;
         /// By `Quantity::Kind`; a number that no constraint mentions has none.
         std::array<std::optional<Variable>, 2> variables{};
     };
 
-    Component(Node& firstNode, Axis firstAxis);
+    /// A binding as it was gathered, with what the solver needs of it, so that adding it reads the binding no more.
+    struct Gathered {
+        std::uint64_t serial;
+        Binding* binding;
+        /// Where its terms begin in `terms_`.
+        std::size_t firstTerm;
+        std::size_t termCount;
+        CGFloat constant;
+        UILayoutPriority priority;
+        NSLayoutConstraint::Relation relation;
+        bool hasFiniteNumbers;
+    };
 
-    /// Makes it one if it is none yet.
-    Member& member(Node& node, Axis axis);
+    /// The position in `members_` of a term's view, or none for a view that keeps its frame.
+    struct GatheredTerm {
+        std::optional<std::size_t> member;
+        Quantity quantity;
+        double coefficient;
+    };
+
+    Component(Node& firstNode, Axis firstAxis);
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component();
+
+    /// Makes it one if it is none yet, and answers where it is in `members_`.
+    std::size_t member(Node& node, Axis axis);
     void include(Binding& binding);
     void solveWidths();
-    void addBinding(Binding& binding);
-    void addIntrinsicExtent(const Member& member);
-    Variable variableFor(const Quantity& quantity);
+    void addBinding(const Gathered& gathered);
+    void addIntrinsicExtent(std::size_t member);
+    Variable variableFor(std::size_t member, Quantity::Kind kind);
     void apply(const Solution& solution);
 
+    /// Tells its members and bindings from those of other components.
+    std::uint64_t stamp_;
     /// For the terms of the constraints.
     NodePool memory_;
     std::vector<Member> members_;
-    /// By axis: where a node is in `members_`.
-    std::array<std::unordered_map<const Node*, std::size_t>, 2> positions_;
-    /// With their serials, so that ordering them reads no binding.
-    std::vector<std::pair<std::uint64_t, Binding*>> bindings_;
+    /// In the order of their serials, once they are all gathered.
+    std::vector<Gathered> bindings_;
+    std::vector<GatheredTerm> terms_;
     std::size_t variableCount_ = 0;
     std::vector<LinearConstraint> constraints_;
     /// By position in `constraints_`; null for those that are the solver's own.

@@ -53,8 +53,8 @@ void Node::hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> cons
     held_.insert(binding.serial(), std::move(constraint));
 }
 
-void Node::release(const Binding& binding) {
-    held_.erase(binding.serial());
+std::shared_ptr<NSLayoutConstraint> Node::release(const Binding& binding) {
+    return held_.take(binding.serial());
 }
 
 void Node::addBinding(Binding& binding, std::optional<Axis> axis) {
@@ -69,7 +69,7 @@ void Node::addBinding(Binding& binding, std::optional<Axis> axis) {
 }
 
 void Node::removeBinding(const Binding& binding) {
-    bindings_.erase(binding.serial());
+    bindings_.take(binding.serial());
 }
 
 void Node::setNeedsSolving(Axis axis) {
@@ -120,18 +120,24 @@ void Node::invalidateBindingsOf(const Quantity& quantity) {
 }
 
 void Node::willLeaveSuperview() {
-    std::vector<Binding*> reaching;
-    std::ranges::copy(bindings() | std::views::transform(&Reach::binding), std::back_inserter(reaching));
-    for (Binding* binding : reaching) {
-        if (&binding->holder() != this) {
-            binding->constraint().setActive(false);
+    // A copy, for the list shrinks on the way.
+    InlineList<NSLayoutConstraint*, 8> heldAbove;
+    for (const Reach& reach : bindings()) {
+        if (&reach.binding->holder() != this) {
+            heldAbove.push_back(&reach.binding->constraint());
         }
+    }
+    for (NSLayoutConstraint* constraint : heldAbove) {
+        constraint->setActive(false);
     }
 }
 
 void Node::viewWillBeDestroyed() {
     bindings_.clear();
-    NSLayoutConstraint::deactivate(heldConstraints());
+    const auto held = std::exchange(held_, {});
+    for (const auto& constraint : held.values()) {
+        constraint->setActive(false);
+    }
 }
 
 /// A view that asks for layout in the course of its own has just got it.
@@ -141,9 +147,11 @@ void Node::setNeedsLayout() {
     }
 }
 
+/// The superviews of a dirty view are dirty too, so the way up ends at the first that is. The view itself may be dirty
+/// from before it joined its superview.
 void Node::setDirty() {
-    for (Node* node = this; node != nullptr; node = node->parent()) {
-        node->isDirty_ = true;
+    isDirty_ = true;
+    for (Node* node = parent(); node != nullptr && !std::exchange(node->isDirty_, true); node = node->parent()) {
     }
     view_.setNeedsDisplay();
 }

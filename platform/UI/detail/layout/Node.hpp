@@ -5,6 +5,7 @@
 #include "platform/UI/detail/layout/Quantity.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace platform::layout {
@@ -39,7 +40,8 @@ public:
     NSLayoutConstraints heldConstraints() const;
     bool holds(const NSLayoutConstraint& constraint) const;
     void hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint);
-    void release(const Binding& binding);
+    /// Hands the constraint over, so that it outlives its binding. Null if this view does not hold it.
+    std::shared_ptr<NSLayoutConstraint> release(const Binding& binding);
 
     /// Those of the constraints that name this view, or reach through it to one of its descendants, in the order of
     /// their activation, so that every pass meets them in the same order.
@@ -47,6 +49,14 @@ public:
     /// With an axis, the binding decides on the view's numbers along it.
     void addBinding(Binding& binding, std::optional<Axis> axis);
     void removeBinding(const Binding& binding);
+
+    /// Where the view is among the members of the component that is gathered along an axis, as long as the stamp is
+    /// that component's.
+    struct Membership {
+        std::uint64_t component = 0;
+        std::size_t position = 0;
+    };
+    Membership& membership(Axis axis) { return membership_[rawValue(axis)]; }
 
     bool needsSolving(Axis axis) const { return needsSolving_[rawValue(axis)]; }
     void setNeedsSolving(Axis axis);
@@ -73,6 +83,7 @@ private:
     UIView& view_;
     ActivationOrder<std::shared_ptr<NSLayoutConstraint>> held_;
     ActivationOrder<Reach> bindings_;
+    std::array<Membership, 2> membership_{};
     std::array<bool, 2> needsSolving_{};
     bool isConstrained_ = false;
     bool needsLayout_ = true;

@@ -3,15 +3,17 @@
 #include "platform/Runtime/OptionSet.hpp"
 #include "platform/UI/Geometry.hpp"
 
+#include <cstdint>
+
 namespace platform::layout {
 
 class Node;
 
-enum class Axis : std::size_t { horizontal, vertical };
+enum class Axis : std::uint8_t { horizontal, vertical };
 
 /// One of the four numbers of a view's frame.
 struct Quantity {
-    enum class Kind : std::size_t { origin, extent };
+    enum class Kind : std::uint8_t { origin, extent };
 
     Node* node = nullptr;
     Axis axis = Axis::horizontal;
