@@ -1,3 +1,4 @@
+#include "ColdCaches.hpp"
 #include "platform/UI/UIView.hpp"
 
 #include <benchmark/benchmark.h>
@@ -114,9 +115,15 @@ std::shared_ptr<UIView> makeSqueeze(std::int64_t viewCount) {
     return root;
 }
 
+// Each measured pass starts with cold caches. A system of 1,000 views stays in the cache that its building or the pass
+// before filled, and one of 10,000 does not, so that comparing warm passes with cold ones would measure the cache.
+
 void layOutRows(benchmark::State& state) {
     List list(state.range(0));
     for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        bench::evictCaches();
+        state.ResumeTiming();
         if (!list.layOutAgain()) {
             state.SkipWithError("The rows are not where their constraints put them");
             break;
@@ -130,6 +137,7 @@ void solveFirst(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
         auto root = make(state.range(0));
+        bench::evictCaches();
         state.ResumeTiming();
         root->layoutIfNeeded();
         state.PauseTiming();
@@ -151,6 +159,7 @@ void removeRows(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
         List list(state.range(0));
+        bench::evictCaches();
         state.ResumeTiming();
         if (!list.removeRows()) {
             state.SkipWithError("The container still holds constraints");

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bench {
+
+/// Writes over a buffer twice the size of the last-level cache, so that what a benchmark built before is in no cache
+/// and no address translation when it is measured. A small case would otherwise run from the cache that its building
+/// filled, and a large one from memory, and comparing the two would measure the cache.
+void evictCaches();
+
+} // namespace bench
