@@ -11,7 +11,8 @@
 namespace bench {
 namespace {
 
-/// The size of the cache of the highest level that the first processor uses, as the kernel lists its caches.
+/// The size of the cache of the highest level that the first processor uses, as the kernel lists its caches; where it
+/// lists none, that of a large one.
 std::size_t lastLevelCacheSize() {
     std::size_t size = 32 << 20;
     int highestLevel = 0;
