@@ -39,8 +39,8 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     }
     Component component(node, axis);
     component.solveWidths();
-    for (const Gathered& gathered : component.bindings_) {
-        component.addBinding(gathered);
+    for (const Activation& activation : component.activations_) {
+        component.addBinding(component.bindings_[activation.gathered]);
     }
     for (std::size_t member = 0; member < component.members_.size(); ++member) {
         component.members_[member].node->setSolved(component.members_[member].axis);
@@ -61,7 +61,7 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
             }
         }
     }
-    std::ranges::sort(bindings_, {}, &Gathered::serial);
+    std::ranges::sort(activations_, {}, &Activation::serial);
 }
 
 Component::~Component() {
@@ -83,8 +83,9 @@ void Component::include(Binding& binding) {
         return;
     }
     const auto terms = binding.terms();
-    bindings_.push_back({binding.serial(), &binding, terms_.size(), terms.size(), binding.constant(),
-                         binding.priority(), binding.relation(), binding.hasFiniteNumbers()});
+    activations_.push_back({binding.serial(), bindings_.size()});
+    bindings_.push_back({&binding, terms_.size(), terms.size(), binding.constant(), binding.priority(),
+                         binding.relation(), binding.hasFiniteNumbers()});
     for (const auto& [quantity, coefficient] : terms) {
         const auto position =
             quantity.node->isConstrained() ? std::optional(member(*quantity.node, quantity.axis)) : std::nullopt;

@@ -31,7 +31,6 @@ private:
 
     /// A binding as it was gathered, with what the solver needs of it, so that adding it reads the binding no more.
     struct Gathered {
-        std::uint64_t serial;
         Binding* binding;
         /// Where its terms begin in `terms_`.
         std::size_t firstTerm;
@@ -68,8 +67,16 @@ private:
     /// For the terms of the constraints.
     NodePool memory_;
     std::vector<Member> members_;
-    /// In the order of their serials, once they are all gathered.
+    /// Where a binding is in `bindings_`. Sorting these, not the bindings, keeps a large component's sort in the cache.
+    struct Activation {
+        std::uint64_t serial;
+        std::size_t gathered;
+    };
+
+    /// In the order they were gathered.
     std::vector<Gathered> bindings_;
+    /// In the order of the bindings' serials, once they are all gathered.
+    std::vector<Activation> activations_;
     std::vector<GatheredTerm> terms_;
     std::size_t variableCount_ = 0;
     std::vector<LinearConstraint> constraints_;

@@ -125,12 +125,13 @@ private:
         for (Row row = 0; row < entries_.size(); ++row) {
             offer(row);
         }
+        std::vector<Row> changed;
         while (const auto candidate = shortestFirst.pop()) {
             const auto [length, row] = *candidate;
             const bool isCurrent = length == tableau_[row].size();
             if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
                 const std::span<const Row> rows = tableau_.rowsWith(*unknown);
-                const std::vector<Row> changed(rows.begin(), rows.end());
+                changed.assign(rows.begin(), rows.end());
                 define(*unknown, row);
                 std::ranges::for_each(changed, offer);
             }
