@@ -1,6 +1,7 @@
 #include "platform/Web/TrustedCertificates.hpp"
 #include "platform/Web/WKWebView.hpp"
 #include "tests/support/ScriptedWebEngine.hpp"
+#include "tests/support/URLs.hpp"
 #include "tests/support/Waiting.hpp"
 
 #include <gmock/gmock.h>
@@ -11,9 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-URL url(std::string_view text) {
-    return URL::fromString(text).value();
-}
+using support::url;
 
 struct Handler : WKScriptMessageHandler {
     explicit Handler(std::function<void(WKUserContentController&)> action) : action(std::move(action)) {}

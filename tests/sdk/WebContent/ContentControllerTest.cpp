@@ -10,6 +10,7 @@
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/RecordingContentDelegate.hpp"
 #include "tests/support/ScriptedWebEngine.hpp"
+#include "tests/support/URLs.hpp"
 #include "tests/support/Waiting.hpp"
 
 #include <gmock/gmock.h>
@@ -27,9 +28,7 @@ using platform::Value;
 
 constexpr const char* contentURL = "https://shop.test:8443/page?api_key=key&locale=en_GB";
 
-URL url(std::string_view text) {
-    return URL::fromString(text).value();
-}
+using support::url;
 
 class ContentControllerTest : public Test {
 protected:

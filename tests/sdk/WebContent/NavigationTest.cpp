@@ -9,6 +9,7 @@
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/RecordingContentDelegate.hpp"
 #include "tests/support/ScriptedWebEngine.hpp"
+#include "tests/support/URLs.hpp"
 #include "tests/support/ViewSearch.hpp"
 #include "tests/support/Waiting.hpp"
 
@@ -20,9 +21,7 @@ namespace {
 using namespace testing;
 using Policy = WKNavigationActionPolicy;
 
-URL url(std::string_view text) {
-    return URL::fromString(text).value();
-}
+using support::url;
 
 class NavigationTest : public Test {
 protected:

@@ -5,6 +5,7 @@
 #include "tests/support/LogCapture.hpp"
 #include "tests/support/RecordingContentDelegate.hpp"
 #include "tests/support/ScriptedWebEngine.hpp"
+#include "tests/support/URLs.hpp"
 
 #include <gmock/gmock.h>
 
@@ -14,9 +15,7 @@ namespace {
 using Level = VLogger::Level;
 using namespace testing;
 
-URL url(std::string_view text) {
-    return URL::fromString(text).value();
-}
+using support::url;
 
 /// A content controller whose page has loaded the content, from "https://shop.test:8443".
 class PageOriginTest : public Test {
