@@ -36,7 +36,8 @@ std::size_t lastLevelCacheSize() {
 
 void evictCaches() {
     constexpr std::size_t cacheLine = 64;
-    static std::vector<std::uint8_t> buffer(2 * lastLevelCacheSize());
+    constexpr std::size_t timesTheCache = 8;
+    static std::vector<std::uint8_t> buffer(timesTheCache * lastLevelCacheSize());
     for (std::size_t offset = 0; offset < buffer.size(); offset += cacheLine) {
         ++buffer[offset];
     }
