@@ -1,6 +1,7 @@
 #include "platform/UI/detail/layout/Component.hpp"
 
 #include "platform/UI/detail/layout/Node.hpp"
+#include "platform/UI/detail/layout/RadixSort.hpp"
 
 #include <span>
 
@@ -61,7 +62,7 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
             }
         }
     }
-    std::ranges::sort(activations_, {}, &Activation::serial);
+    radixSort(activations_, &Activation::serial);
 }
 
 Component::~Component() {
