@@ -3,6 +3,7 @@
 #include "platform/UI/detail/layout/Node.hpp"
 #include "platform/UI/detail/layout/RadixSort.hpp"
 
+#include <cmath>
 #include <span>
 
 namespace platform::layout {

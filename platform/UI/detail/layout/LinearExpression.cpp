@@ -1,6 +1,7 @@
 #include "platform/UI/detail/layout/LinearExpression.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::layout {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "platform/UI/detail/layout/TermIndex.hpp"
 
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <span>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "platform/UI/detail/layout/ShortestFirst.hpp"
 #include "platform/UI/detail/layout/Simplex.hpp"
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <numeric>
@@ -32,9 +33,8 @@ public:
            FunctionRef<bool(std::size_t)> isLeftOut)
         : unknownCount_(variableCount), tableau_(variableCount), simplex_(tableau_) {
         static const LinearConstraint none;
-        // A constraint is a row, and may add two variables; each priority adds one row to minimise.
-        constexpr std::size_t objectiveRows = 16;
-        simplex_.reserve(constraints.size() + objectiveRows, variableCount + 2 * constraints.size());
+        // A constraint is a row, and may add two variables.
+        simplex_.reserve(constraints.size(), variableCount + 2 * constraints.size());
         entries_.reserve(constraints.size());
         for (std::size_t position = 0; position < constraints.size(); ++position) {
             add(isLeftOut(position) ? none : constraints[position]);
