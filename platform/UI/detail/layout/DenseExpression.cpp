@@ -1,7 +1,11 @@
 #include "platform/UI/detail/layout/DenseExpression.hpp"
 
+#include "platform/UI/detail/layout/RadixSort.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace platform::layout {
 
@@ -21,14 +25,14 @@ void DenseExpression::add(Variable variable, double coefficient) {
     }
 }
 
+/// Visiting the variables in order keeps a long sum's visits near each other.
 std::vector<Term> DenseExpression::take() {
+    radixSort(listed_, std::identity());
     std::vector<Term> taken;
-    for (const Term& term : terms()) {
-        taken.push_back(term);
-    }
-    std::ranges::sort(taken, {}, &Term::variable);
     for (const Variable variable : listed_) {
-        coefficients_[variable] = 0;
+        if (double& coefficient = coefficients_[variable]; coefficient != 0) {
+            taken.push_back({variable, std::exchange(coefficient, 0)});
+        }
         isListed_[variable] = false;
     }
     listed_.clear();

@@ -6,9 +6,9 @@
 
 namespace platform::layout {
 
-/// Memory for the many small blocks of one solution: the terms of short rows, and the columns. A small block goes back
-/// to a list of its size and is the next one that is handed out, so the blocks stay close together and cost a few
-/// instructions each; all of it is given back at once at the end. Larger blocks come from the upstream resource.
+/// Memory for the many small blocks of one solution: the terms of short rows. A small block goes back to a list of its
+/// size and is the next one that is handed out, so the blocks stay close together and cost a few instructions each; all
+/// of it is given back at once at the end. Larger blocks come from the upstream resource.
 class NodePool : public std::pmr::memory_resource {
 public:
     NodePool() = default;

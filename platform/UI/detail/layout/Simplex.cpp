@@ -1,7 +1,9 @@
 #include "platform/UI/detail/layout/Simplex.hpp"
 
 #include <algorithm>
-#include <set>
+#include <functional>
+#include <queue>
+#include <vector>
 
 namespace platform::layout {
 
@@ -20,7 +22,7 @@ Simplex::Difference Simplex::addDifference() {
 }
 
 void Simplex::adopt(Row row, Difference difference) {
-    basicOf_.resize(std::max(basicOf_.size(), row + 1));
+    basicOf_.resize(std::max<std::size_t>(basicOf_.size(), row + 1));
     makeBasic(row, tableau_[row].constant >= 0 ? difference.excess : difference.shortfall);
 }
 
@@ -58,17 +60,21 @@ void Simplex::setObjective(std::span<const Variable> variables) {
 /// cycle. The limit on the steps is for numbers so extreme that rounding defeats that rule.
 void Simplex::minimise() {
     const DenseExpression& objective = tableau_.objective();
-    std::set<Variable> candidates;
+    // The lowest on top; a variable may be in it more than once.
+    std::priority_queue<Variable, std::vector<Variable>, std::greater<>> candidates;
     const auto considerVariablesOf = [&](const auto& expression) {
         for (const auto& [variable, coefficient] : expression.terms()) {
             if (objective.coefficient(variable) < 0) {
-                candidates.insert(variable);
+                candidates.push(variable);
             }
         }
     };
     considerVariablesOf(objective);
     for (std::size_t stepsLeft = 50 * tableau_.variableCount(); !candidates.empty() && stepsLeft > 0;) {
-        const Variable entering = candidates.extract(candidates.begin()).value();
+        const Variable entering = candidates.top();
+        while (!candidates.empty() && candidates.top() == entering) {
+            candidates.pop();
+        }
         if (objective.coefficient(entering) >= 0) {
             continue;
         }

@@ -195,7 +195,7 @@ std::size_t firstDisagreeing(std::size_t variableCount, std::span<const LinearCo
         } else {
             // All that the trial satisfied can hold together.
             high = middle;
-            low = std::max(low, *violated.begin());
+            low = std::max<std::size_t>(low, *violated.begin());
         }
     }
     return high;
@@ -215,7 +215,7 @@ Solution solve(std::size_t variableCount, std::span<const LinearConstraint> cons
             return {solver.values(), std::move(dropped)};
         }
         const std::size_t culprit =
-            firstDisagreeing(variableCount, constraints, dropped, std::max(agreeing, *violated.begin()));
+            firstDisagreeing(variableCount, constraints, dropped, std::max<std::size_t>(agreeing, *violated.begin()));
         dropped.insert(culprit);
         agreeing = culprit + 1;
     }

@@ -16,7 +16,7 @@ Variable Tableau::addVariable() {
 }
 
 Tableau::Row Tableau::addRow(const LinearExpression& expression) {
-    const Row row = rows_.size();
+    const auto row = static_cast<Row>(rows_.size());
     for (const auto& [variable, coefficient] : expression.terms()) {
         columns_[variable].push_back(row);
     }
@@ -38,8 +38,7 @@ void Tableau::addMultiple(Row target, double factor, Row source) {
 void Tableau::pivot(Row row, Variable variable) {
     LinearExpression& expression = rows_[row];
     expression.divideBy(-expression.coefficient(variable));
-    std::pmr::vector<Row> others(&memory_);
-    others.swap(columns_[variable]);
+    const Column others = std::exchange(columns_[variable], {});
     columns_[variable].push_back(row);
     for (const Row other : others) {
         if (other != row) {
@@ -74,9 +73,10 @@ void Tableau::addToObjective(double factor, Row source) {
 }
 
 void Tableau::noteInColumn(Variable variable, Row row, bool isPresent) {
-    std::pmr::vector<Row>& column = columns_[variable];
-    const auto position = std::ranges::lower_bound(column, row);
-    const bool wasPresent = position != column.end() && *position == row;
+    Column& column = columns_[variable];
+    const std::span<const Row> rows = column.values();
+    const auto position = static_cast<std::size_t>(std::ranges::lower_bound(rows, row) - rows.begin());
+    const bool wasPresent = position != rows.size() && rows[position] == row;
     if (isPresent && !wasPresent) {
         column.insert(position, row);
     } else if (wasPresent && !isPresent) {

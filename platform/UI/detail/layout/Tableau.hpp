@@ -1,23 +1,24 @@
 #pragma once
 
 #include "platform/UI/detail/layout/DenseExpression.hpp"
+#include "platform/UI/detail/layout/InlineList.hpp"
 #include "platform/UI/detail/layout/LinearExpression.hpp"
 #include "platform/UI/detail/layout/NodePool.hpp"
 
-#include <memory_resource>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 namespace platform::layout {
 
 /// Sparse linear equations, each of the form `expression = 0`. An operation costs as much as the terms it touches.
-/// Its terms and columns live in memory of its own, which keeps those of a large system close together and is given
-/// back at once.
+/// Its terms live in memory of its own, which keeps those of a large system close together and is given back at once.
 class Tableau {
 public:
-    using Row = std::size_t;
+    /// A tableau has far fewer rows than four billion, and a column with a narrower number keeps more of them inside.
+    using Row = std::uint32_t;
 
-    explicit Tableau(std::size_t variableCount) : columns_(variableCount, &memory_) {}
+    explicit Tableau(std::size_t variableCount) : columns_(variableCount) {}
     Tableau(const Tableau&) = delete;
     Tableau& operator=(const Tableau&) = delete;
 
@@ -30,7 +31,7 @@ public:
     Row addRow(const LinearExpression& expression);
     const LinearExpression& operator[](Row row) const { return rows_[row]; }
     /// In ascending order.
-    std::span<const Row> rowsWith(Variable variable) const { return columns_[variable]; }
+    std::span<const Row> rowsWith(Variable variable) const { return columns_[variable].values(); }
 
     /// row += coefficient × variable
     void addTerm(Row row, Variable variable, double coefficient);
@@ -60,9 +61,13 @@ public:
 private:
     void noteInColumn(Variable variable, Row row, bool isPresent);
 
+    /// The rows that have the variable. Most variables are in a few rows, which it keeps inside itself, so that reading
+    /// one costs no further miss.
+    using Column = InlineList<Row, 5>;
+
     NodePool memory_;
     std::vector<LinearExpression> rows_;
-    std::pmr::vector<std::pmr::vector<Row>> columns_;
+    std::vector<Column> columns_;
     DenseExpression objective_;
 };
 
