@@ -34,6 +34,16 @@ double report(const std::string& label, const Samples& samples, Unit unit) {
     return middle;
 }
 
+/// Answers the fastest. A benchmark does the same work on each run, so what makes one run slower than another is the
+/// machine's other load; on a shared machine that load slows a pass that misses the cache far more than one that does
+/// not, so that a median would compare two loads as well as two sizes. The fastest run is the one it disturbed least.
+double reportFastest(const std::string& label, const Samples& samples, Unit unit) {
+    const auto [least, most] = std::ranges::minmax(samples);
+    std::fprintf(stderr, "  %-22s %8.1f %s (fastest of %zu, median %.1f, slowest %.1f)\n", label.c_str(),
+                 least / unit.size, unit.name, samples.size(), median(samples) / unit.size, most / unit.size);
+    return least;
+}
+
 /// Runs the two sides in turn, never both at once. The first run of each only fills the caches.
 double compareSides(Rig& rig, int runs, Unit unit, platform::FunctionRef<double(Subject&)> measure) {
     std::map<Side, Samples> samples;
@@ -67,8 +77,8 @@ double compareBenchmarks(const std::string& measured, const std::string& yardsti
         }
         samples[run.at("name")].push_back(run.at("real_time").get<double>() * nanoseconds.size);
     }
-    const double base = report(yardstick, samples[yardstick], unit);
-    return report(measured, samples[measured], unit) / base;
+    const double base = reportFastest(yardstick, samples[yardstick], unit);
+    return reportFastest(measured, samples[measured], unit) / base;
 }
 
 double framesDrawn(Subject& host, double seconds, const std::string& script = {}) {
