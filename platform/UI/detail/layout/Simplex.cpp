@@ -6,6 +6,36 @@
 #include <vector>
 
 namespace platform::layout {
+namespace {
+
+/// Variables that may enter, each once, the lowest first.
+class Candidates {
+public:
+    explicit Candidates(std::size_t variableCount) : isListed_(variableCount) {}
+
+    bool empty() const { return lowestFirst_.empty(); }
+
+    void add(Variable variable) {
+        if (!isListed_[variable]) {
+            isListed_[variable] = true;
+            lowestFirst_.push(variable);
+        }
+    }
+
+    Variable takeLowest() {
+        const Variable lowest = lowestFirst_.top();
+        lowestFirst_.pop();
+        isListed_[lowest] = false;
+        return lowest;
+    }
+
+private:
+    std::priority_queue<Variable, std::vector<Variable>, std::greater<>> lowestFirst_;
+    /// By variable.
+    std::vector<bool> isListed_;
+};
+
+} // namespace
 
 void Simplex::reserve(std::size_t rowCount, std::size_t variableCount) {
     tableau_.reserve(rowCount, variableCount);
@@ -60,21 +90,17 @@ void Simplex::setObjective(std::span<const Variable> variables) {
 /// cycle. The limit on the steps is for numbers so extreme that rounding defeats that rule.
 void Simplex::minimise() {
     const DenseExpression& objective = tableau_.objective();
-    // The lowest on top; a variable may be in it more than once.
-    std::priority_queue<Variable, std::vector<Variable>, std::greater<>> candidates;
+    Candidates candidates(tableau_.variableCount());
     const auto considerVariablesOf = [&](const auto& expression) {
         for (const auto& [variable, coefficient] : expression.terms()) {
             if (objective.coefficient(variable) < 0) {
-                candidates.push(variable);
+                candidates.add(variable);
             }
         }
     };
     considerVariablesOf(objective);
     for (std::size_t stepsLeft = 50 * tableau_.variableCount(); !candidates.empty() && stepsLeft > 0;) {
-        const Variable entering = candidates.top();
-        while (!candidates.empty() && candidates.top() == entering) {
-            candidates.pop();
-        }
+        const Variable entering = candidates.takeLowest();
         if (objective.coefficient(entering) >= 0) {
             continue;
         }
