@@ -115,6 +115,23 @@ TEST(PropertyList, EveryKindSurvivesWritingAndReading) {
     }
 }
 
+TEST(PropertyList, WritesEveryDateAsAWholeSecondThatReadsBack) {
+    using namespace std::chrono;
+    const auto first = ceil<seconds>(Date::min());
+    const auto last = floor<seconds>(Date::max());
+    const std::vector<std::pair<Date, Date>> cases = {
+        {Date::max(), last},
+        {Date::min(), first},
+        {first + 1500ms, first + 1s},
+        {Date(-500ms), Date(-1s)},
+    };
+    for (const auto& [date, expected] : cases) {
+        const auto written = writePropertyList(Array{date});
+        ASSERT_TRUE(written);
+        EXPECT_EQ(parsePropertyList(*written), Value(Array{expected})) << asText(*written);
+    }
+}
+
 TEST(PropertyList, ReadsHandWrittenXMLAndTheBinaryForm) {
     const Value expected = Dictionary{{"a", Array{true, "<é>"}}};
     EXPECT_EQ(parse("\xEF\xBB\xBF<?xml version='1.0'?><!DOCTYPE plist><plist version='1.0'><dict><!-- <dict> -->\n"
@@ -173,6 +190,10 @@ TEST(PropertyList, ReadsXMLValuesExactlyOrNotAtAll) {
         {"<date>2024-01-01T00:00:00.5Z</date>", {}},
         {"<date>+024-01-01T00:00:00Z</date>", {}},
         {"<date>not a date</date>", {}},
+        {"<date>2262-04-11T23:47:16Z</date>", Date(floor<seconds>(Date::max()))},
+        {"<date>2262-04-11T23:47:17Z</date>", {}},
+        {"<date>1677-09-21T00:12:44Z</date>", Date(ceil<seconds>(Date::min()))},
+        {"<date>1677-09-21T00:12:43Z</date>", {}},
         {"<date>9999-12-31T23:59:59Z</date>", {}},
         {"<date>1600-01-01T00:00:00Z</date>", {}},
         {"<data>AAEC/w==</data>", bytes},
@@ -200,7 +221,12 @@ TEST(PropertyList, ReadsXMLValuesExactlyOrNotAtAll) {
 
 TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
     using namespace std::chrono;
-    const auto dateAt = [](sys_days day) { return realBytes(duration<double>(day - referenceDate).count()); };
+    const auto dateAt = [](sys_seconds time, double fraction = 0) {
+        return realBytes(duration<double>(time - referenceDate).count() + fraction);
+    };
+    // `Date` holds the start of its last second, and of its first only the end.
+    const auto last = floor<seconds>(Date::max());
+    const auto first = ceil<seconds>(Date::min());
     const std::vector<Case> cases = {
         {"\x10\xFF", 255},
         {"\x11\xFF\xFF", 65535},
@@ -214,16 +240,21 @@ TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
         {"\x15" + bigEndian(0, 16) + bigEndian(1, 16), {}},
         {"\x22" + bigEndian(std::bit_cast<std::uint32_t>(1.5F), 4), 1.5},
         {"\x23" + realBytes(-0.5), -0.5},
-        {"\x21\x00\x00", {}},
+        {"\x21\x00\x00"s, {}},
         {"\x33" + realBytes(-0.5), Date(referenceDate - 500ms)},
         {"\x33" + realBytes(1e9 + 0.25), Date(referenceDate + 1'000'000'000s + 250ms)},
-        {"\x33" + dateAt(2100y / 1 / 1), Date(sys_days(2100y / 1 / 1))},
-        {"\x33" + dateAt(1900y / 6 / 1), Date(sys_days(1900y / 6 / 1))},
+        {"\x33" + dateAt(sys_days(2100y / 1 / 1)), Date(sys_days(2100y / 1 / 1))},
+        {"\x33" + dateAt(sys_days(1900y / 6 / 1)), Date(sys_days(1900y / 6 / 1))},
+        {"\x33" + dateAt(last, 0.5), Date(last + 500ms)},
+        {"\x33" + dateAt(last, 0.9), {}},
+        {"\x33" + dateAt(last + 1s), {}},
+        {"\x33" + dateAt(first - 1s, 0.5), Date(first - 500ms)},
+        {"\x33" + dateAt(first - 1s, 0.1), {}},
         {"\x33" + realBytes(1e300), {}},
         {"\x33" + realBytes(NAN), {}},
         {"\x33" + realBytes(-HUGE_VAL), {}},
         {"\x42\x01\x02", Data{std::byte{1}, std::byte{2}}},
-        {"\x62\xD8\x3D\xDE\x00", "\U0001F600"},
+        {"\x62\xD8\x3D\xDE\x00"s, "\U0001F600"},
         {"\x60", ""},
         {"\x63\x00x\xD8\x00\x00y"s, {}},
         {"\x63\x00x\xDC\x00\x00y"s, {}},
