@@ -132,6 +132,24 @@ TEST(PropertyList, WritesEveryDateAsAWholeSecondThatReadsBack) {
     }
 }
 
+TEST(PropertyList, ReadsXMLInTheEncodingThatItDeclares) {
+    const std::vector<Case> cases = {
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><plist><string>\xC3\xA9</string></plist>", "\u00C3\u00A9"},
+        {"\n<?xml version='1.0' encoding = 'iso-8859-1' ?><plist><string>\xE9</string></plist>", "\u00E9"},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><plist><string>\xC3\xA9</string></plist>", "\u00E9"},
+        {"<?xml version=\"1.0\"?><plist><string>\xC3\xA9</string></plist>", "\u00E9"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><plist><string>a</string></plist>", "a"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><plist><string>\xC3\xA9</string></plist>", {}},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=\"KOI8-R\"?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=\"no such encoding\"?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=ISO-8859-1?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1><plist><string>a</string></plist>", {}},
+    };
+    expectReadAs(cases, std::identity());
+}
+
 TEST(PropertyList, ReadsHandWrittenXMLAndTheBinaryForm) {
     const Value expected = Dictionary{{"a", Array{true, "<é>"}}};
     EXPECT_EQ(parse("\xEF\xBB\xBF<?xml version='1.0'?><!DOCTYPE plist><plist version='1.0'><dict><!-- <dict> -->\n"
