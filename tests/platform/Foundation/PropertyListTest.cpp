@@ -35,6 +35,11 @@ std::string reference(std::uint64_t object) {
     return bigEndian(object, 4);
 }
 
+/// An object's first bytes: its type in the upper half, and its count in the lower or in an integer after it.
+std::string header(int type, std::uint64_t count) {
+    return count < 0xF ? bigEndian(type << 4 | count, 1) : bigEndian(type << 4 | 0xF, 1) + "\x13" + bigEndian(count, 8);
+}
+
 /// The first object is the root.
 std::string binaryList(const std::vector<std::string>& objects) {
     std::string list = "bplist00";
@@ -51,7 +56,7 @@ std::string binaryList(const std::vector<std::string>& objects) {
 std::string binaryChain(int depth, int width) {
     std::vector<std::string> objects;
     for (int level = 1; level < depth; ++level) {
-        objects.push_back(bigEndian(0xA0 + width, 1) + repeated(reference(level), width));
+        objects.push_back(header(0xA, width) + repeated(reference(level), width));
     }
     objects.emplace_back("\xA0");
     return binaryList(objects);
@@ -330,6 +335,22 @@ TEST(PropertyList, RefusesBinaryListsThatUnfoldWithoutEnd) {
     const std::string block = "\x4F\x12" + bigEndian(1 << 20, 4) + std::string(1 << 20, 'x');
     EXPECT_FALSE(parse(binaryList({"\xAF\x10\x78" + repeated(reference(1), 120), block})));
     EXPECT_TRUE(parse(binaryList({"\xA8" + repeated(reference(1), 8), block})));
+
+    // Each copy counts what it takes: 300 copies of 300 elements take 5 MB, where a list of 2.5 kB may take 4.3 MB.
+    EXPECT_FALSE(parse(binaryChain(3, 300)));
+    EXPECT_TRUE(parse(binaryChain(3, 250)));
+    // A member takes a tree's node of about 150 bytes, so 300 copies of 150 members take 6.8 MB.
+    const auto sharedDictionary = [](int copies, int members) {
+        std::vector<std::string> objects = {header(0xA, copies) + repeated(reference(1), copies), header(0xD, members)};
+        for (int member = 0; member < members; ++member) {
+            objects[1] += reference(2 + member);
+            objects.push_back("\x53" + std::to_string(1000 + member).substr(1));
+        }
+        objects[1] += repeated(reference(2), members);
+        return binaryList(objects);
+    };
+    EXPECT_FALSE(parse(sharedDictionary(300, 150)));
+    EXPECT_TRUE(parse(sharedDictionary(300, 80)));
 }
 
 } // namespace
