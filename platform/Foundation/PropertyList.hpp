@@ -7,7 +7,8 @@
 namespace platform {
 
 /// Reads the XML or the binary form. Nothing when it is malformed or nested too deeply, when it holds a number or a
-/// date that a `Value` cannot carry exactly, or when a binary list would unfold out of all proportion to its size.
+/// date that a `Value` cannot carry exactly, when XML is declared in an encoding other than UTF-8, US-ASCII and
+/// ISO-8859-1, or when a binary list would unfold to more than 4 MiB and 64 bytes for each of its own bytes.
 PLATFORM_EXPORT std::optional<Value> parsePropertyList(std::span<const std::byte> bytes);
 
 /// Nothing unless the file can be read and is a property list with a dictionary at the top.

@@ -1,5 +1,6 @@
 #include "platform/Foundation/detail/BinaryPropertyList.hpp"
 #include "platform/Foundation/detail/PropertyListDate.hpp"
+#include "platform/Foundation/detail/UnfoldingBudget.hpp"
 #include "platform/Runtime/detail/GLibOwners.hpp"
 
 #include <bit>
@@ -22,7 +23,7 @@ void require(bool condition) {
 /// referred to many times, and each reference gets a copy of its own, so the copies are counted against a budget.
 class Reader {
 public:
-    explicit Reader(std::span<const std::byte> bytes) : bytes_(bytes), budget_(baseBudget + unfolding * bytes.size()) {}
+    explicit Reader(std::span<const std::byte> bytes) : bytes_(bytes), budget_(bytes.size()) {}
 
     Value root() {
         constexpr std::size_t trailerSize = 32;
@@ -41,11 +42,6 @@ public:
     }
 
 private:
-    /// What a copy of an object costs beyond its bytes. A list may spend a little, and more for each of its own bytes:
-    /// enough for objects that many one-byte references share, never enough for many copies of a large one.
-    static constexpr std::uint64_t costOfObject = 32;
-    static constexpr std::uint64_t baseBudget = 4 << 20;
-    static constexpr std::uint64_t unfolding = 64;
     /// "bplist00"
     static constexpr std::uint64_t headerSize = 8;
 
@@ -77,11 +73,6 @@ private:
         return number;
     }
 
-    void spend(std::uint64_t cost) {
-        require(cost <= budget_);
-        budget_ -= cost;
-    }
-
     /// The count of an object's elements, bytes or characters; `position` moves on to what it counts.
     std::uint64_t countAt(std::uint64_t& position) const {
         const std::uint64_t count = unsignedAt(position++, 1) & 0xF;
@@ -98,7 +89,6 @@ private:
         require(number < objectCount_);
         std::uint64_t position = unsignedAt(offsetTable_ + number * offsetSize_, offsetSize_);
         require(position >= headerSize && position < offsetTable_);
-        spend(costOfObject);
         const std::uint64_t marker = unsignedAt(position, 1);
         switch (marker >> 4) {
         case simple:
@@ -118,7 +108,7 @@ private:
         case data: {
             const std::uint64_t size = countAt(position);
             const auto bytes = at(position, size);
-            spend(size);
+            require(budget_.spendOnData(size));
             return Data(bytes.begin(), bytes.end());
         }
         case asciiText:
@@ -160,7 +150,7 @@ private:
     Value asciiTextAt(std::uint64_t position) {
         const std::uint64_t size = countAt(position);
         const std::string_view text = asText(at(position, size));
-        spend(size);
+        require(budget_.spendOnText(size));
         for (const unsigned char character : text) {
             require(character != 0 && character < 0x80);
         }
@@ -172,7 +162,6 @@ private:
         const std::uint64_t count = countAt(position);
         require(count <= bytes_.size() / 2);
         at(position, 2 * count);
-        spend(2 * count);
         std::vector<gunichar2> units;
         units.reserve(count);
         for (std::uint64_t index = 0; index < count; ++index) {
@@ -182,29 +171,34 @@ private:
         if (units.empty()) {
             return std::string();
         }
+        glong size = 0;
         const Owned<char, g_free> text(
-            g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, nullptr, nullptr));
-        require(text != nullptr);
-        return std::string(text.get());
+            g_utf16_to_utf8(units.data(), static_cast<glong>(units.size()), nullptr, &size, nullptr));
+        require(text != nullptr && budget_.spendOnText(static_cast<std::uint64_t>(size)));
+        return std::string(text.get(), static_cast<std::size_t>(size));
     }
 
-    std::vector<std::uint64_t> referencesAt(std::uint64_t position, std::uint64_t count) const {
+    /// Makes sure that the list holds `count` references from `position` on.
+    void requireReferences(std::uint64_t position, std::uint64_t count) const {
         require(count <= bytes_.size() / referenceSize_);
         at(position, count * referenceSize_);
-        std::vector<std::uint64_t> references;
-        references.reserve(count);
-        for (std::uint64_t index = 0; index < count; ++index) {
-            references.push_back(unsignedAt(position + index * referenceSize_, referenceSize_));
-        }
-        return references;
+    }
+
+    /// The object number that the reference at `index` from `position` names. They are read as they are needed, for
+    /// one list of them may be met at every level of a deep list.
+    std::uint64_t referenceAt(std::uint64_t position, std::uint64_t index) const {
+        return unsignedAt(position + index * referenceSize_, referenceSize_);
     }
 
     Value arrayAt(std::uint64_t position, int depth) {
         require(depth < Value::maximumDepth);
         const std::uint64_t count = countAt(position);
+        requireReferences(position, count);
+        require(budget_.spendOnArray(count));
         Array elements;
-        for (const std::uint64_t reference : referencesAt(position, count)) {
-            elements.push_back(object(reference, depth + 1));
+        elements.reserve(count);
+        for (std::uint64_t index = 0; index < count; ++index) {
+            elements.push_back(object(referenceAt(position, index), depth + 1));
         }
         return elements;
     }
@@ -213,18 +207,19 @@ private:
         require(depth < Value::maximumDepth);
         const std::uint64_t count = countAt(position);
         require(count <= bytes_.size());
-        const auto references = referencesAt(position, 2 * count);
+        requireReferences(position, 2 * count);
+        require(budget_.spendOnMembers(count));
         Dictionary members;
         for (std::uint64_t index = 0; index < count; ++index) {
-            Value key = object(references[index], depth + 1);
+            Value key = object(referenceAt(position, index), depth + 1);
             require(key.asString() != nullptr);
-            members.insert_or_assign(*key.asString(), object(references[count + index], depth + 1));
+            members.insert_or_assign(*key.asString(), object(referenceAt(position, count + index), depth + 1));
         }
         return members;
     }
 
     std::span<const std::byte> bytes_;
-    std::uint64_t budget_;
+    UnfoldingBudget budget_;
     std::uint64_t offsetTable_ = 0;
     std::uint64_t offsetSize_ = 0;
     std::uint64_t referenceSize_ = 0;

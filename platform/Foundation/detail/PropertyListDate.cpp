@@ -1,21 +1,35 @@
 #include "platform/Foundation/detail/PropertyListDate.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace platform {
 namespace {
 
 using std::chrono::seconds;
 
-/// Nothing when `Date` cannot hold the second that begins at `time`, with up to a second more.
+/// Nothing when `Date` cannot hold the moment `fraction` after `time`, where `fraction` is at most a second. `Date`
+/// holds only the end of its first second, whose start it cannot even name, and the start of its last.
 std::optional<Date> dateAt(std::chrono::sys_seconds time, std::chrono::nanoseconds fraction) {
-    const auto earliest = std::chrono::ceil<seconds>(Date::min());
-    const auto latest = std::chrono::floor<seconds>(Date::max()) - seconds(1);
-    if (time < earliest || time > latest) {
+    const auto after = std::chrono::round<Date::duration>(fraction);
+    const auto first = std::chrono::ceil<seconds>(Date::min());
+    const auto last = std::chrono::floor<seconds>(Date::max());
+    if (time < first - seconds(1) || time > last) {
         return std::nullopt;
     }
-    return std::chrono::time_point_cast<Date::duration>(time) + std::chrono::round<Date::duration>(fraction);
+    if (time < first) {
+        const auto next = std::chrono::time_point_cast<Date::duration>(first);
+        const auto offset = after - seconds(1);
+        return offset < Date::min() - next ? std::nullopt : std::optional(next + offset);
+    }
+    const auto start = std::chrono::time_point_cast<Date::duration>(time);
+    if (time == last && after > Date::max() - start) {
+        return std::nullopt;
+    }
+    return start + after;
 }
 
 /// The number written with exactly `text.size()` decimal digits.
@@ -67,6 +81,19 @@ std::optional<Date> dateFromXMLText(std::string_view text) {
     const auto time =
         std::chrono::sys_days(date) + std::chrono::hours(*hour) + std::chrono::minutes(*minute) + seconds(*second);
     return dateAt(time, {});
+}
+
+std::string xmlTextFromDate(Date date) {
+    const auto second = std::max(std::chrono::floor<seconds>(date), std::chrono::ceil<seconds>(Date::min()));
+    const auto day = std::chrono::floor<std::chrono::days>(second);
+    const std::chrono::year_month_day calendar(day);
+    const std::chrono::hh_mm_ss time(second - day);
+    std::array<char, 32> text{};
+    const int size = std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02dZ",
+                                   static_cast<int>(calendar.year()), static_cast<unsigned>(calendar.month()),
+                                   static_cast<unsigned>(calendar.day()), static_cast<int>(time.hours().count()),
+                                   static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    return {text.data(), static_cast<std::size_t>(size)};
 }
 
 } // namespace platform

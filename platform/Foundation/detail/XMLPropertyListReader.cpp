@@ -18,6 +18,90 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, text.find_last_not_of(xmlSpace) + 1);
 }
 
+bool namesEncoding(std::string_view name, std::string_view encoding) {
+    return std::ranges::equal(name, encoding,
+                              [](char one, char other) { return g_ascii_tolower(one) == g_ascii_tolower(other); });
+}
+
+struct PseudoAttribute {
+    std::string_view name;
+    std::string_view value;
+};
+
+/// The first of `text`, `name = "value"` or with single quotes, which it then leaves out of `text`.
+std::optional<PseudoAttribute> nextPseudoAttribute(std::string_view& text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view quoted = trimmed(text.substr(equals + 1));
+    const std::size_t close = quoted.empty() ? std::string_view::npos : quoted.find(quoted.front(), 1);
+    if ((!quoted.starts_with('"') && !quoted.starts_with('\'')) || close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const PseudoAttribute attribute{.name = trimmed(text.substr(0, equals)), .value = quoted.substr(1, close - 1)};
+    text = trimmed(quoted.substr(close + 1));
+    return attribute;
+}
+
+/// What the `encoding` of the declaration `<?xml … ?>` names; UTF-8 when there is no declaration or it names none.
+/// Nothing when its pseudo-attributes cannot be read.
+std::optional<std::string_view> declaredEncoding(std::string_view document) {
+    constexpr std::string_view opening = "<?xml";
+    document = trimmed(document);
+    const bool isDeclaration = document.size() > opening.size() && document.starts_with(opening) &&
+                               xmlSpace.find(document[opening.size()]) != std::string_view::npos;
+    if (!isDeclaration) {
+        return "UTF-8";
+    }
+    const std::size_t end = document.find("?>");
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view encoding = "UTF-8";
+    for (std::string_view rest = trimmed(document.substr(opening.size(), end - opening.size())); !rest.empty();) {
+        const auto attribute = nextPseudoAttribute(rest);
+        if (!attribute) {
+            return std::nullopt;
+        }
+        if (attribute->name == "encoding") {
+            encoding = attribute->value;
+        }
+    }
+    return encoding;
+}
+
+/// The document in UTF-8, from UTF-8, US-ASCII or ISO-8859-1 as its declaration says, without a byte order mark.
+/// Nothing for any other encoding, for bytes that are not of the one declared, and for a byte order mark before a
+/// declaration of another encoding than UTF-8.
+std::optional<std::string> utf8Document(std::string_view document) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    const bool hasByteOrderMark = document.starts_with(byteOrderMark);
+    document.remove_prefix(hasByteOrderMark ? byteOrderMark.size() : 0);
+    const auto encoding = declaredEncoding(document);
+    if (!encoding) {
+        return std::nullopt;
+    }
+    if (namesEncoding(*encoding, "UTF-8")) {
+        return std::string(document);
+    }
+    if (hasByteOrderMark) {
+        return std::nullopt;
+    }
+    if (namesEncoding(*encoding, "US-ASCII")) {
+        const bool isASCII =
+            std::ranges::all_of(document, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+        return isASCII ? std::optional<std::string>(document) : std::nullopt;
+    }
+    if (namesEncoding(*encoding, "ISO-8859-1")) {
+        gsize size = 0;
+        const Owned<char, g_free> converted(g_convert(document.data(), static_cast<gssize>(document.size()), "UTF-8",
+                                                      "ISO-8859-1", nullptr, &size, nullptr));
+        return converted ? std::optional<std::string>(std::in_place, converted.get(), size) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 /// Decimal, or hexadecimal after "0x"; never octal. Nothing beyond the 64 bits of a signed integer.
 std::optional<std::int64_t> integerFrom(std::string_view text) {
     text = trimmed(text);
@@ -212,16 +296,14 @@ const GMarkupParser Reader::events{
 } // namespace
 
 std::optional<Value> readXMLPropertyList(std::string_view xml) {
-    if (constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF"; xml.starts_with(byteOrderMark)) {
-        xml.remove_prefix(byteOrderMark.size());
-    }
-    if (xml.empty() || !g_utf8_validate_len(xml.data(), xml.size(), nullptr)) {
+    const auto text = utf8Document(xml);
+    if (!text || text->empty() || !g_utf8_validate_len(text->data(), text->size(), nullptr)) {
         return std::nullopt;
     }
     Reader reader;
     const Owned<GMarkupParseContext, g_markup_parse_context_free> parser(
         g_markup_parse_context_new(&Reader::events, G_MARKUP_TREAT_CDATA_AS_TEXT, &reader, nullptr));
-    if (!g_markup_parse_context_parse(parser.get(), xml.data(), static_cast<gssize>(xml.size()), nullptr) ||
+    if (!g_markup_parse_context_parse(parser.get(), text->data(), static_cast<gssize>(text->size()), nullptr) ||
         !g_markup_parse_context_end_parse(parser.get(), nullptr)) {
         return std::nullopt;
     }

@@ -1,12 +1,12 @@
 #include "platform/Foundation/Base64.hpp"
 #include "platform/Foundation/detail/Overloaded.hpp"
+#include "platform/Foundation/detail/PropertyListDate.hpp"
 #include "platform/Foundation/detail/XMLPropertyList.hpp"
 
 #include <glib.h>
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 
 namespace platform {
 namespace {
@@ -29,7 +29,7 @@ public:
                               [&](double number) { return element(depth, "real", realText(number)); },
                               [&](const std::string& text) { return textElement(depth, "string", text); },
                               [&](const Data& bytes) { return element(depth, "data", base64EncodedString(bytes)); },
-                              [&](Date date) { return element(depth, "date", dateText(date)); },
+                              [&](Date date) { return element(depth, "date", xmlTextFromDate(date)); },
                               [&](const Array& array) { return writeArray(array, depth); },
                               [&](const Dictionary& dictionary) { return writeDictionary(dictionary, depth); },
                           },
@@ -44,20 +44,6 @@ private:
         std::array<char, 32> digits{};
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
         return {digits.data(), end};
-    }
-
-    static std::string dateText(Date date) {
-        const auto seconds = std::chrono::floor<std::chrono::seconds>(date);
-        const auto day = std::chrono::floor<std::chrono::days>(seconds);
-        const std::chrono::year_month_day calendar(day);
-        const std::chrono::hh_mm_ss time(seconds - day);
-        std::array<char, 32> text{};
-        const int size =
-            std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(calendar.year()),
-                          static_cast<unsigned>(calendar.month()), static_cast<unsigned>(calendar.day()),
-                          static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                          static_cast<int>(time.seconds().count()));
-        return {text.data(), static_cast<std::size_t>(size)};
     }
 
     /// Nothing when the text is not UTF-8, or has a character that XML cannot carry.

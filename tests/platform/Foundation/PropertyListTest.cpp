@@ -35,6 +35,11 @@ std::string reference(std::uint64_t object) {
     return bigEndian(object, 4);
 }
 
+/// An object's first bytes: its type in the upper half, and its count in the lower or in an integer after it.
+std::string header(int type, std::uint64_t count) {
+    return count < 0xF ? bigEndian(type << 4 | count, 1) : bigEndian(type << 4 | 0xF, 1) + "\x13" + bigEndian(count, 8);
+}
+
 /// The first object is the root.
 std::string binaryList(const std::vector<std::string>& objects) {
     std::string list = "bplist00";
@@ -51,7 +56,7 @@ std::string binaryList(const std::vector<std::string>& objects) {
 std::string binaryChain(int depth, int width) {
     std::vector<std::string> objects;
     for (int level = 1; level < depth; ++level) {
-        objects.push_back(bigEndian(0xA0 + width, 1) + repeated(reference(level), width));
+        objects.push_back(header(0xA, width) + repeated(reference(level), width));
     }
     objects.emplace_back("\xA0");
     return binaryList(objects);
@@ -115,6 +120,41 @@ TEST(PropertyList, EveryKindSurvivesWritingAndReading) {
     }
 }
 
+TEST(PropertyList, WritesEveryDateAsAWholeSecondThatReadsBack) {
+    using namespace std::chrono;
+    const auto first = ceil<seconds>(Date::min());
+    const auto last = floor<seconds>(Date::max());
+    const std::vector<std::pair<Date, Date>> cases = {
+        {Date::max(), last},
+        {Date::min(), first},
+        {first + 1500ms, first + 1s},
+        {Date(-500ms), Date(-1s)},
+    };
+    for (const auto& [date, expected] : cases) {
+        const auto written = writePropertyList(Array{date});
+        ASSERT_TRUE(written);
+        EXPECT_EQ(parsePropertyList(*written), Value(Array{expected})) << asText(*written);
+    }
+}
+
+TEST(PropertyList, ReadsXMLInTheEncodingThatItDeclares) {
+    const std::vector<Case> cases = {
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><plist><string>\xC3\xA9</string></plist>", "\u00C3\u00A9"},
+        {"\n<?xml version='1.0' encoding = 'iso-8859-1' ?><plist><string>\xE9</string></plist>", "\u00E9"},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><plist><string>\xC3\xA9</string></plist>", "\u00E9"},
+        {"<?xml version=\"1.0\"?><plist><string>\xC3\xA9</string></plist>", "\u00E9"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><plist><string>a</string></plist>", "a"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><plist><string>\xC3\xA9</string></plist>", {}},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=\"KOI8-R\"?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=\"no such encoding\"?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=ISO-8859-1?><plist><string>a</string></plist>", {}},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1><plist><string>a</string></plist>", {}},
+    };
+    expectReadAs(cases, std::identity());
+}
+
 TEST(PropertyList, ReadsHandWrittenXMLAndTheBinaryForm) {
     const Value expected = Dictionary{{"a", Array{true, "<é>"}}};
     EXPECT_EQ(parse("\xEF\xBB\xBF<?xml version='1.0'?><!DOCTYPE plist><plist version='1.0'><dict><!-- <dict> -->\n"
@@ -173,6 +213,10 @@ TEST(PropertyList, ReadsXMLValuesExactlyOrNotAtAll) {
         {"<date>2024-01-01T00:00:00.5Z</date>", {}},
         {"<date>+024-01-01T00:00:00Z</date>", {}},
         {"<date>not a date</date>", {}},
+        {"<date>2262-04-11T23:47:16Z</date>", Date(floor<seconds>(Date::max()))},
+        {"<date>2262-04-11T23:47:17Z</date>", {}},
+        {"<date>1677-09-21T00:12:44Z</date>", Date(ceil<seconds>(Date::min()))},
+        {"<date>1677-09-21T00:12:43Z</date>", {}},
         {"<date>9999-12-31T23:59:59Z</date>", {}},
         {"<date>1600-01-01T00:00:00Z</date>", {}},
         {"<data>AAEC/w==</data>", bytes},
@@ -200,7 +244,12 @@ TEST(PropertyList, ReadsXMLValuesExactlyOrNotAtAll) {
 
 TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
     using namespace std::chrono;
-    const auto dateAt = [](sys_days day) { return realBytes(duration<double>(day - referenceDate).count()); };
+    const auto dateAt = [](sys_seconds time, double fraction = 0) {
+        return realBytes(duration<double>(time - referenceDate).count() + fraction);
+    };
+    // `Date` holds the start of its last second, and of its first only the end.
+    const auto last = floor<seconds>(Date::max());
+    const auto first = ceil<seconds>(Date::min());
     const std::vector<Case> cases = {
         {"\x10\xFF", 255},
         {"\x11\xFF\xFF", 65535},
@@ -214,16 +263,21 @@ TEST(PropertyList, ReadsBinaryValuesExactlyOrNotAtAll) {
         {"\x15" + bigEndian(0, 16) + bigEndian(1, 16), {}},
         {"\x22" + bigEndian(std::bit_cast<std::uint32_t>(1.5F), 4), 1.5},
         {"\x23" + realBytes(-0.5), -0.5},
-        {"\x21\x00\x00", {}},
+        {"\x21\x00\x00"s, {}},
         {"\x33" + realBytes(-0.5), Date(referenceDate - 500ms)},
         {"\x33" + realBytes(1e9 + 0.25), Date(referenceDate + 1'000'000'000s + 250ms)},
-        {"\x33" + dateAt(2100y / 1 / 1), Date(sys_days(2100y / 1 / 1))},
-        {"\x33" + dateAt(1900y / 6 / 1), Date(sys_days(1900y / 6 / 1))},
+        {"\x33" + dateAt(sys_days(2100y / 1 / 1)), Date(sys_days(2100y / 1 / 1))},
+        {"\x33" + dateAt(sys_days(1900y / 6 / 1)), Date(sys_days(1900y / 6 / 1))},
+        {"\x33" + dateAt(last, 0.5), Date(last + 500ms)},
+        {"\x33" + dateAt(last, 0.9), {}},
+        {"\x33" + dateAt(last + 1s), {}},
+        {"\x33" + dateAt(first - 1s, 0.5), Date(first - 500ms)},
+        {"\x33" + dateAt(first - 1s, 0.1), {}},
         {"\x33" + realBytes(1e300), {}},
         {"\x33" + realBytes(NAN), {}},
         {"\x33" + realBytes(-HUGE_VAL), {}},
         {"\x42\x01\x02", Data{std::byte{1}, std::byte{2}}},
-        {"\x62\xD8\x3D\xDE\x00", "\U0001F600"},
+        {"\x62\xD8\x3D\xDE\x00"s, "\U0001F600"},
         {"\x60", ""},
         {"\x63\x00x\xD8\x00\x00y"s, {}},
         {"\x63\x00x\xDC\x00\x00y"s, {}},
@@ -281,6 +335,22 @@ TEST(PropertyList, RefusesBinaryListsThatUnfoldWithoutEnd) {
     const std::string block = "\x4F\x12" + bigEndian(1 << 20, 4) + std::string(1 << 20, 'x');
     EXPECT_FALSE(parse(binaryList({"\xAF\x10\x78" + repeated(reference(1), 120), block})));
     EXPECT_TRUE(parse(binaryList({"\xA8" + repeated(reference(1), 8), block})));
+
+    // Each copy counts what it takes: 300 copies of 300 elements take 5 MB, where a list of 2.5 kB may take 4.3 MB.
+    EXPECT_FALSE(parse(binaryChain(3, 300)));
+    EXPECT_TRUE(parse(binaryChain(3, 250)));
+    // A member takes a tree's node of about 150 bytes, so 300 copies of 150 members take 6.8 MB.
+    const auto sharedDictionary = [](int copies, int members) {
+        std::vector<std::string> objects = {header(0xA, copies) + repeated(reference(1), copies), header(0xD, members)};
+        for (int member = 0; member < members; ++member) {
+            objects[1] += reference(2 + member);
+            objects.push_back("\x53" + std::to_string(1000 + member).substr(1));
+        }
+        objects[1] += repeated(reference(2), members);
+        return binaryList(objects);
+    };
+    EXPECT_FALSE(parse(sharedDictionary(300, 150)));
+    EXPECT_TRUE(parse(sharedDictionary(300, 80)));
 }
 
 } // namespace
