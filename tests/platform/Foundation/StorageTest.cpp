@@ -237,6 +237,24 @@ TEST(NSUserDefaults, ADamagedFileReadsAsEmptyAndAFailedWriteLeavesTheOldOne) {
     EXPECT_EQ(dictionaryWithContentsOfFile(fileOfSuite("suite")), (Dictionary{{"key", "old"}}));
 }
 
+TEST(NSUserDefaults, SaysALastingFailureOnceAndSavesAgainWhenItEnds) {
+    const fs::path blocking = fs::path(fileOfSuite("suite")) += ".partial";
+    fs::create_directories(blocking / "the host's");
+    NSUserDefaults defaults("suite");
+    testing::internal::CaptureStderr();
+    for (int value = 1; value <= 3; ++value) {
+        defaults.set(value, "count");
+        EXPECT_FALSE(defaults.synchronize());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::HasSubstr("Unable to save the user defaults: " + blocking.string()));
+    EXPECT_EQ(said.find("Unable to save"), said.rfind("Unable to save")) << said;
+
+    fs::remove_all(blocking);
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_EQ(dictionaryWithContentsOfFile(fileOfSuite("suite")), (Dictionary{{"count", 3}}));
+}
+
 TEST(NSUserDefaultsDeathTest, AChangeJustBeforeExitIsSaved) {
     const auto setAndExit = [] {
         NSUserDefaults("suite").set(true, "flag");
