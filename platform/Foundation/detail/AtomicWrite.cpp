@@ -42,33 +42,30 @@ private:
 
 /// Writers of the files in one folder take turns under the folder's lock. The folder is the one thing beside the file
 /// that is surely what it seems, and it stays when its entries are replaced. The lock ends with the process that holds
-/// it, so a killed writer holds up no one.
+/// it, so a killed writer holds up no one. A folder that cannot be opened, or a file system without locks, still takes
+/// the write of a writer that is alone.
 class FolderTurn {
 public:
-    explicit FolderTurn(const std::filesystem::path& folder) : descriptor_(openFolder(folder)) {
+    explicit FolderTurn(const std::filesystem::path& folder)
+        : descriptor_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (!descriptor_.isOpen()) {
+            return;
+        }
         int locked = 0;
         do {
             locked = flock(descriptor_.get(), LOCK_EX);
         } while (locked != 0 && errno == EINTR);
-        // A file system without locks still takes the write of a writer that is alone.
     }
 
     /// Makes a rename in the folder last. A folder that cannot be synced still holds the renamed file; only its
     /// durability is less certain.
-    void sync() const { fsync(descriptor_.get()); }
-
-private:
-    static Descriptor openFolder(std::filesystem::path folder) {
-        if (folder.empty()) {
-            folder = ".";
+    void sync() const {
+        if (descriptor_.isOpen()) {
+            fsync(descriptor_.get());
         }
-        Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!descriptor.isOpen()) {
-            failAt(folder, errno);
-        }
-        return descriptor;
     }
 
+private:
     Descriptor descriptor_;
 };
 
