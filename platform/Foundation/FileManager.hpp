@@ -26,8 +26,10 @@ public:
     static Data read(const std::filesystem::path& path);
 
     /// Writes the sibling "NAME.partial", syncs it and renames it, so a failure leaves the old contents whole. Writers
-    /// of one file, in this process or another, take turns, so at most that one sibling is ever there; one that a
-    /// killed writer left is reused and removed by the next write. Only the user may read the file.
+    /// in one folder, in this process or another, take turns, so at most that one sibling is ever there; one that a
+    /// killed writer left is reused by the next write. What stands at that name and is not such a file is replaced;
+    /// nothing else beside the file is touched. It never blocks on what it finds there. Only the user may read the
+    /// file.
     static void writeAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
 };
 

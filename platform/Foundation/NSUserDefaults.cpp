@@ -3,6 +3,7 @@
 #include "platform/Dispatch/DispatchQueue.hpp"
 #include "platform/Foundation/DictionaryFile.hpp"
 #include "platform/Foundation/FileManager.hpp"
+#include "platform/Foundation/LastingFailure.hpp"
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Foundation/PropertyList.hpp"
 #include "platform/Foundation/detail/FileName.hpp"
@@ -60,7 +61,8 @@ public:
     Synchronized<Values> values;
 
 private:
-    bool save() const {
+    /// On the queue alone.
+    bool save() {
         const Value snapshot = values.lock()->stored;
         const auto bytes = writePropertyList(snapshot);
         if (!bytes) {
@@ -70,9 +72,12 @@ private:
         try {
             FileManager::createDirectory(file_.parent_path());
             FileManager::writeAtomically(file_, *bytes);
+            failure_.clear();
             return true;
         } catch (const NSError& error) {
-            NSLog("Unable to save the user defaults: " + error.localizedDescription());
+            if (failure_.isNew(error)) {
+                NSLog("Unable to save the user defaults: " + error.localizedDescription());
+            }
             return false;
         }
     }
@@ -81,6 +86,7 @@ private:
     const std::optional<std::string> damage_;
     const DispatchQueue queue_{"user defaults", QualityOfService::utility};
     std::atomic<bool> isSaveQueued_ = false;
+    LastingFailure failure_;
 };
 
 NSUserDefaults::NSUserDefaults(const std::string& suiteName) : suite_(Suite::named(suiteName)) {}

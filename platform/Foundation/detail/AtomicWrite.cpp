@@ -2,19 +2,14 @@
 
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Foundation/POSIXError.hpp"
-#include "platform/Runtime/Immortal.hpp"
-#include "platform/Runtime/Synchronized.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -39,35 +34,64 @@ public:
     }
 
     int get() const { return number_; }
+    bool isOpen() const { return number_ >= 0; }
 
 private:
     int number_;
 };
 
-bool isSameFile(int descriptor, const std::filesystem::path& path) {
-    struct stat opened {};
-    struct stat named {};
-    return fstat(descriptor, &opened) == 0 && lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
-
-/// The sibling, open and locked. Whoever held the lock before may have renamed it meanwhile, or removed it; then the
-/// name stands for another file, or none, and the turn is tried again.
-Descriptor lockTemporary(const std::filesystem::path& temporary) {
-    while (true) {
-        Descriptor descriptor(open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, privateFile));
-        if (descriptor.get() < 0) {
-            failAt(temporary, errno);
+/// Writers of the files in one folder take turns under the folder's lock. The folder is the one thing beside the file
+/// that is surely what it seems, and it stays when its entries are replaced. The lock ends with the process that holds
+/// it, so a killed writer holds up no one. A folder that cannot be opened, or a file system without locks, still takes
+/// the write of a writer that is alone.
+class FolderTurn {
+public:
+    explicit FolderTurn(const std::filesystem::path& folder)
+        : descriptor_(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (!descriptor_.isOpen()) {
+            return;
         }
         int locked = 0;
         do {
-            locked = flock(descriptor.get(), LOCK_EX);
+            locked = flock(descriptor_.get(), LOCK_EX);
         } while (locked != 0 && errno == EINTR);
-        // A file system without locks still takes the write of a writer that is alone.
-        if (locked != 0 || isSameFile(descriptor.get(), temporary)) {
-            return descriptor;
+    }
+
+    /// Makes a rename in the folder last. A folder that cannot be synced still holds the renamed file; only its
+    /// durability is less certain.
+    void sync() const {
+        if (descriptor_.isOpen()) {
+            fsync(descriptor_.get());
         }
     }
+
+private:
+    Descriptor descriptor_;
+};
+
+/// What a killed writer of this file left: a regular file of the user that has no other name.
+bool isWritersOwn(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+           status.st_nlink == 1;
+}
+
+/// Opening blocks on no FIFO and follows no link. Whatever else stands at the name is not the writer's, and writing
+/// into it would write into another file, or fail for good: it goes, and a file of the writer's own takes its place. A
+/// folder goes only when it is empty.
+Descriptor openTemporary(const std::filesystem::path& temporary) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Descriptor found(open(temporary.c_str(), flags, privateFile));
+    if (found.isOpen() && isWritersOwn(found.get())) {
+        return found;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    Descriptor fresh(open(temporary.c_str(), flags | O_EXCL, privateFile));
+    if (!fresh.isOpen()) {
+        failAt(temporary, errno);
+    }
+    return fresh;
 }
 
 void writeAll(int descriptor, std::span<const std::byte> bytes, const std::filesystem::path& path) {
@@ -80,14 +104,6 @@ void writeAll(int descriptor, std::span<const std::byte> bytes, const std::files
             failAt(path, written < 0 ? errno : ENOSPC);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-    const Descriptor descriptor(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // A folder that cannot be synced still holds the renamed file; only its durability is less certain.
-    if (descriptor.get() >= 0) {
-        fsync(descriptor.get());
     }
 }
 
@@ -105,38 +121,6 @@ void fillAndRename(int descriptor, const std::filesystem::path& temporary, const
     }
 }
 
-/// Earlier releases wrote through a sibling "NAME.XXXXXX" of random letters and digits, private to the user, and left
-/// it behind when they were killed. Such a file is no one's but the writer's, which is gone.
-bool isEarlierTemporary(const std::filesystem::directory_entry& entry, const std::string& prefix) {
-    const std::string name = entry.path().filename();
-    constexpr std::size_t randomPart = 6;
-    if (name.size() != prefix.size() + randomPart || !name.starts_with(prefix) ||
-        !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                     [](unsigned char character) { return std::isalnum(character) != 0; })) {
-        return false;
-    }
-    struct stat status {};
-    return lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
-           (status.st_mode & 07777) == privateFile;
-}
-
-/// Once in each process for each file.
-void removeEarlierTemporaries(const std::filesystem::path& file) {
-    static Immortal<Synchronized<std::set<std::filesystem::path>>> cleaned;
-    if (!cleaned->lock()->insert(file).second) {
-        return;
-    }
-    const std::string prefix = file.filename().string() + '.';
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (isEarlierTemporary(*entry, prefix)) {
-            std::error_code ignored;
-            std::filesystem::remove(entry->path(), ignored);
-        }
-    }
-}
-
 std::filesystem::path temporarySibling(const std::filesystem::path& file) {
     std::filesystem::path sibling = file;
     sibling += ".partial";
@@ -146,17 +130,17 @@ std::filesystem::path temporarySibling(const std::filesystem::path& file) {
 } // namespace
 
 void replaceFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes) {
+    const FolderTurn turn(file.parent_path());
     const std::filesystem::path temporary = temporarySibling(file);
-    const Descriptor descriptor = lockTemporary(temporary);
+    const Descriptor descriptor = openTemporary(temporary);
     try {
         fillAndRename(descriptor.get(), temporary, file, bytes);
     } catch (const NSError&) {
-        // The lock is still held, so the name is still this writer's file.
+        // During the turn, the name is still this writer's file.
         ::unlink(temporary.c_str());
         throw;
     }
-    syncFolder(file.parent_path());
-    removeEarlierTemporaries(file);
+    turn.sync();
 }
 
 } // namespace platform

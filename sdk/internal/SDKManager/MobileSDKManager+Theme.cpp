@@ -6,17 +6,19 @@
 #include "sdk/internal/SDKManager/MobileSDKManager.hpp"
 #include "sdk/internal/Utilities/Configuration/DamagedFile.hpp"
 
+#include <variant>
+
 namespace vosket {
 namespace {
 
 using Files = MobileSDKConstants::Files;
 
-std::optional<Data> contentsIfReadable(const std::filesystem::path& file) {
+/// The bytes, or why they cannot be read.
+std::variant<Data, std::string> contentsOf(const std::filesystem::path& file) {
     try {
         return FileManager::read(file);
     } catch (const NSError& error) {
-        logDamagedFile(file, error.localizedDescription());
-        return std::nullopt;
+        return error.localizedDescription();
     }
 }
 
@@ -28,8 +30,14 @@ void MobileSDKManager::internalLoadSDKFallbackTheme() {
 
 void MobileSDKManager::internalLoadLocalSDKThemeSettings() {
     const auto file = frameworkBundle().pathForResource(Files::Name::vosketThemeFallback, Files::Extension::json);
-    if (const auto json = file ? contentsIfReadable(*file) : std::nullopt) {
+    if (!file) {
+        return;
+    }
+    const auto contents = contentsOf(*file);
+    if (const auto* json = std::get_if<Data>(&contents)) {
         loadTheme(*file, *json);
+    } else {
+        logDamagedFile(*file, std::get<std::string>(contents));
     }
 }
 
@@ -37,7 +45,10 @@ void MobileSDKManager::internalLoadLocalSDKUserTheme() {
     const auto file = NSBundle::main().pathForResource(Files::Name::vosketThemeUser, Files::Extension::json);
     if (!file) {
         v_logger().info("Failed to load UserTheme - file not found", Tag::global());
-    } else if (const auto json = contentsIfReadable(*file)) {
+        return;
+    }
+    const auto contents = contentsOf(*file);
+    if (const auto* json = std::get_if<Data>(&contents)) {
         loadTheme(*file, *json);
     } else {
         v_logger().info("Failed to load UserTheme - file malformed", Tag::global());
@@ -53,8 +64,9 @@ void MobileSDKManager::loadTheme(const std::filesystem::path& file, std::span<co
         const Value document = decoder_.document(json);
         setThemeSettings(VSDKSettings::decode(Decoder(document)));
     } catch (const DecodingError& error) {
-        logDamagedFile(file, error.what());
-        v_logger().info([&] { return std::string("Error decoding JSON: ") + error.what(); }, Tag::global());
+        v_logger().info(
+            [&] { return std::string("Error decoding JSON: ") + error.what() + " (" + file.string() + ')'; },
+            Tag::global());
     }
 }
 

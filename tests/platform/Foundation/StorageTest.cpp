@@ -2,14 +2,21 @@
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Foundation/NSUserDefaults.hpp"
 #include "platform/Foundation/PropertyList.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 #include "tests/support/Waiting.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -81,19 +88,97 @@ TEST(FileManager, AWriteReusesAndRemovesTheTemporaryFileThatAKilledWriterLeft) {
     EXPECT_EQ(textFromData(FileManager::read(file)), "next");
 }
 
-TEST(FileManager, TheFirstWriteRemovesTheTemporaryFilesOfEarlierReleasesAndNothingElse) {
+TEST(FileManager, AWriteLeavesTheHostsFilesBesideTheFileAlone) {
     const fs::path folder = emptyFolder();
-    const auto place = [&](const char* name, fs::perms permissions) {
-        FileManager::writeAtomically(folder / name, dataFromText("left"));
-        fs::permissions(folder / name, permissions);
-    };
-    const auto privateFile = fs::perms::owner_read | fs::perms::owner_write;
-    place("file.Ab12Cd", privateFile);
-    place("file.backup", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    place("file.old", privateFile);
-    place("other.Zz99zz", privateFile);
+    for (const char* name : {"file.backup", "file.config", "file.before", "file.copied", "file.Ab12Cd", "file.old"}) {
+        FileManager::writeAtomically(folder / name, dataFromText(name));
+    }
     FileManager::writeAtomically(folder / "file", dataFromText("new"));
-    EXPECT_EQ(namesIn(folder), (std::set<std::string>{"file", "file.backup", "file.old", "other.Zz99zz"}));
+    FileManager::writeAtomically(folder / "file", dataFromText("newer"));
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        EXPECT_EQ(textFromData(FileManager::read(entry.path())), name == "file" ? "newer" : name);
+    }
+    EXPECT_EQ(namesIn(folder).size(), 7);
+}
+
+/// As root, a write goes through a file's permissions. While this lives, the calling thread writes as others do.
+class WithoutOverridingPermissions {
+public:
+    WithoutOverridingPermissions() {
+        syscall(SYS_capget, &header_, saved_.data());
+        auto lowered = saved_;
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, lowered.data());
+    }
+    WithoutOverridingPermissions(const WithoutOverridingPermissions&) = delete;
+    WithoutOverridingPermissions& operator=(const WithoutOverridingPermissions&) = delete;
+    ~WithoutOverridingPermissions() { syscall(SYS_capset, &header_, saved_.data()); }
+
+private:
+    __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> saved_{};
+};
+
+TEST(FileManager, AWriteReplacesWhatElseStandsAtTheTemporaryNameAndWritesIntoNothingElse) {
+    struct Obstacle {
+        const char* name;
+        /// In a folder with "file" and "other", at "file.partial".
+        std::function<void(const fs::path& folder, const fs::path& temporary)> place;
+    };
+    std::optional<int> reader;
+    const Obstacle obstacles[] = {
+        {"a hard link to another file",
+         [](const fs::path& folder, const fs::path& temporary) { fs::create_hard_link(folder / "other", temporary); }},
+        {"a hard link to the file",
+         [](const fs::path& folder, const fs::path& temporary) { fs::create_hard_link(folder / "file", temporary); }},
+        {"a FIFO", [](const fs::path&, const fs::path& temporary) { mkfifo(temporary.c_str(), 0600); }},
+        {"a FIFO with a reader",
+         [&](const fs::path&, const fs::path& temporary) {
+             mkfifo(temporary.c_str(), 0600);
+             reader = open(temporary.c_str(), O_RDONLY | O_NONBLOCK);
+         }},
+        {"a dangling link",
+         [](const fs::path&, const fs::path& temporary) { fs::create_symlink("missing", temporary); }},
+        {"a link to a file",
+         [](const fs::path&, const fs::path& temporary) { fs::create_symlink("other", temporary); }},
+        {"a folder", [](const fs::path&, const fs::path& temporary) { fs::create_directory(temporary); }},
+        {"a read-only file",
+         [](const fs::path&, const fs::path& temporary) {
+             FileManager::writeAtomically(temporary, dataFromText("stale"));
+             fs::permissions(temporary, fs::perms::owner_read);
+         }},
+    };
+    const auto hostsFile = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const Obstacle& obstacle : obstacles) {
+        const support::TemporaryFolder folder;
+        const fs::path file = folder.write("file", "old");
+        fs::permissions(folder.write("other", "the host's"), hostsFile);
+        obstacle.place(folder.path(), fs::path(file) += ".partial");
+        {
+            const WithoutOverridingPermissions asAUser;
+            EXPECT_NO_THROW(FileManager::writeAtomically(file, dataFromText("new"))) << obstacle.name;
+        }
+        EXPECT_EQ(support::contentsOf(file), "new") << obstacle.name;
+        EXPECT_EQ(support::contentsOf(folder.path() / "other"), "the host's") << obstacle.name;
+        EXPECT_EQ(fs::status(folder.path() / "other").permissions(), hostsFile) << obstacle.name;
+        EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"file", "other"})) << obstacle.name;
+        if (reader) {
+            close(*std::exchange(reader, std::nullopt));
+        }
+    }
+}
+
+TEST(FileManager, AWriteGoesOnOnceWhatBlockedItIsGone) {
+    const fs::path file = emptyFolder() / "file";
+    const fs::path blocking = fs::path(file) += ".partial";
+    fs::create_directories(blocking / "the host's");
+    EXPECT_THROW(FileManager::writeAtomically(file, dataFromText("new")), NSError);
+    EXPECT_TRUE(fs::exists(blocking / "the host's"));
+
+    fs::remove_all(blocking);
+    FileManager::writeAtomically(file, dataFromText("new"));
+    EXPECT_EQ(textFromData(FileManager::read(file)), "new");
 }
 
 TEST(FileManager, WritersOfOneFileTakeTurnsOnItsOneTemporaryFile) {
@@ -150,6 +235,24 @@ TEST(NSUserDefaults, ADamagedFileReadsAsEmptyAndAFailedWriteLeavesTheOldOne) {
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(dictionaryWithContentsOfFile(fileOfSuite("suite")), (Dictionary{{"key", "old"}}));
+}
+
+TEST(NSUserDefaults, SaysALastingFailureOnceAndSavesAgainWhenItEnds) {
+    const fs::path blocking = fs::path(fileOfSuite("suite")) += ".partial";
+    fs::create_directories(blocking / "the host's");
+    NSUserDefaults defaults("suite");
+    testing::internal::CaptureStderr();
+    for (int value = 1; value <= 3; ++value) {
+        defaults.set(value, "count");
+        EXPECT_FALSE(defaults.synchronize());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::HasSubstr("Unable to save the user defaults: " + blocking.string()));
+    EXPECT_EQ(said.find("Unable to save"), said.rfind("Unable to save")) << said;
+
+    fs::remove_all(blocking);
+    EXPECT_TRUE(defaults.synchronize());
+    EXPECT_EQ(dictionaryWithContentsOfFile(fileOfSuite("suite")), (Dictionary{{"count", 3}}));
 }
 
 TEST(NSUserDefaultsDeathTest, AChangeJustBeforeExitIsSaved) {

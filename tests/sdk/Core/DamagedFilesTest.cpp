@@ -1,9 +1,10 @@
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Foundation/NSBundle.hpp"
-#include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
 #include "tests/sdk/Core/Doubles.hpp"
 #include "tests/support/HostBundle.hpp"
 #include "tests/support/LogCapture.hpp"
+
+#include <fstream>
 
 namespace vosket {
 namespace {
@@ -12,9 +13,11 @@ namespace fs = std::filesystem;
 using support::HostBundle;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Matcher;
 using testing::StartsWith;
 
-enum class Kind { configuration, information, hostTheme, frameworkTheme, savedData, defaults };
+enum class Kind { configuration, information, hostTheme, frameworkTheme, defaults };
 
 struct FileKind {
     Kind kind;
@@ -34,73 +37,82 @@ constexpr FileKind fileKinds[] = {
      plistNotUTF8},
     {Kind::hostTheme, "Vosket-Theme.json", R"({"buttonTemplate": {"titleColor": "#FF)", jsonNotUTF8},
     {Kind::frameworkTheme, "VosketMobileSDK.framework/SDKSeed.json", R"({"buttonTemplate": )", jsonNotUTF8},
-    {Kind::savedData, "VosketUserData.json", R"({"basket": "lamp", "cou)", jsonNotUTF8},
     {Kind::defaults, "VosketMobileSDK.plist", "<?xml version=\"1.0\"?><plist><dict><key>_VConnectedUserKey</key>",
      plistNotUTF8},
 };
 
-enum class Damage { empty, garbage, truncated, notUTF8 };
+/// A folder in the file's place cannot be read at all.
+enum class Damage { empty, garbage, truncated, notUTF8, unreadable };
 
 std::string damaged(const FileKind& file, Damage damage) {
     switch (damage) {
-    case Damage::empty:
-        return "";
     case Damage::garbage:
         return "\x01\x02 this is no file of ours \x7f";
     case Damage::truncated:
         return file.truncated;
     case Damage::notUTF8:
         return file.notUTF8;
+    default:
+        return "";
     }
-    return {};
 }
 
 fs::path placeOf(const FileKind& file) {
-    switch (file.kind) {
-    case Kind::savedData:
-        return FileManager::documentsDirectory() / "VosketMobileSDK" / file.name;
-    case Kind::defaults:
-        return FileManager::preferencesDirectory() / file.name;
-    default:
-        return NSBundle::main().bundlePath() / file.name;
-    }
+    return file.kind == Kind::defaults ? FileManager::preferencesDirectory() / file.name
+                                       : NSBundle::main().bundlePath() / file.name;
 }
 
-/// What reads the file in a host: the manager's set-up reads all but the saved data, which the page's set-up reads.
-void readAsAHostWould(const FileKind& file) {
-    if (file.kind == Kind::savedData) {
-        VPersistenceController::readLocalStorage();
-    } else {
-        make<MobileSDKManager>(std::make_shared<RecordingPresentation>());
-    }
+void writeFile(const fs::path& path, std::string_view contents) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
 }
 
-TEST(DamagedFiles, EachGivesOneErrorLineThatNamesItAndTheReason) {
+/// A line of a Part where it prescribes one for the failure, and the damaged-file line where it does not.
+Matcher<const std::string&> lineFor(const FileKind& file, Damage damage, const fs::path& place) {
+    const bool isTheme = file.kind == Kind::hostTheme || file.kind == Kind::frameworkTheme;
+    if (isTheme && damage != Damage::unreadable) {
+        return AllOf(StartsWith("Error decoding JSON: "), EndsWith(" (" + place.string() + ')'));
+    }
+    if (file.kind == Kind::hostTheme) {
+        return "Failed to load UserTheme - file malformed";
+    }
+    return AllOf(StartsWith("Unable to read " + place.string() + ": "),
+                 testing::SizeIs(testing::Gt(place.string().size() + 20)));
+}
+
+/// What the set-up says beyond its errors: the failures that the Parts give at info level.
+std::vector<std::string> failuresIn(const support::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const support::LogRecord& record : log.records()) {
+        const bool isNormal = record.message == "VosketMobileSDK was initialized successfully" ||
+                              record.message == "Failed to load UserTheme - file not found";
+        const bool isFailure = record.level >= VLogger::Level::error || record.tag == Tag::global().name();
+        if (!record.message.empty() && isFailure && !isNormal) {
+            lines.push_back(record.message);
+        }
+    }
+    return lines;
+}
+
+TEST(DamagedFiles, EachFailureGivesOneLine) {
     for (const FileKind& file : fileKinds) {
-        for (const Damage damage : {Damage::empty, Damage::garbage, Damage::truncated, Damage::notUTF8}) {
+        for (const Damage damage :
+             {Damage::empty, Damage::garbage, Damage::truncated, Damage::notUTF8, Damage::unreadable}) {
             const std::string contents = damaged(file, damage);
+            const std::string written = damage == Damage::unreadable ? std::string(file.name) + "/a file" : file.name;
             HostBundle host;
-            const bool isInBundle = file.kind != Kind::savedData && file.kind != Kind::defaults;
-            if (isInBundle) {
-                host.write(file.name, contents);
+            if (file.kind != Kind::defaults) {
+                host.remove(file.name).write(written, contents);
             }
             host.runInside([&] {
                 const fs::path place = placeOf(file);
-                if (!isInBundle) {
-                    FileManager::createDirectory(place.parent_path());
-                    FileManager::writeAtomically(place, dataFromText(contents));
+                if (file.kind == Kind::defaults) {
+                    writeFile(FileManager::preferencesDirectory() / written, contents);
                 }
                 const support::LogCapture log;
-                readAsAHostWould(file);
-                readAsAHostWould(file);
-                std::vector<std::string> lines;
-                for (const std::string& line : log.messages(VLogger::Level::error, Tag::global())) {
-                    if (line.find(fs::path(file.name).filename().string()) != std::string::npos) {
-                        lines.push_back(line);
-                    }
-                }
-                EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith("Unable to read " + place.string() + ": "),
-                                                     testing::SizeIs(testing::Gt(place.string().size() + 20)))))
+                // The set-up reads the configuration once for each of its loaders.
+                make<MobileSDKManager>(std::make_shared<RecordingPresentation>());
+                EXPECT_THAT(failuresIn(log), ElementsAre(lineFor(file, damage, place)))
                     << file.name << ", damage " << static_cast<int>(damage);
             });
         }

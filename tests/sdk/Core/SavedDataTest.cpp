@@ -109,6 +109,23 @@ TEST_F(SavedData, ThatWaitsWhenTheProcessExitsIsWrittenBeforeItEnds) {
     EXPECT_EQ(read(), "last");
 }
 
+TEST_F(SavedData, ALastingFailureIsSaidOnceAndSavingGoesOnWhenItEnds) {
+    const fs::path blocking = fs::path(file) += ".partial";
+    fs::create_directories(blocking / "the host's");
+    for (const char* snapshot : {"first", "second", "third"}) {
+        save(snapshot);
+        waitForTheDisk();
+    }
+    EXPECT_THAT(errors(), ElementsAre(StartsWith("Unable to save user data, error: ")));
+
+    fs::remove_all(blocking);
+    save("fourth");
+    EXPECT_EQ(read(), "fourth");
+    saveToAFullDisk("more than there is room for");
+    saveToAFullDisk("more than there is room for");
+    EXPECT_THAT(errors(), testing::SizeIs(2));
+}
+
 TEST_F(SavedData, CanNeitherBeSavedNorReadWhenAFolderIsInItsPlace) {
     fs::create_directories(file);
     save("{}");

@@ -2,6 +2,7 @@
 
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Foundation/JSON.hpp"
+#include "platform/Foundation/LastingFailure.hpp"
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Runtime/Immortal.hpp"
 #include "sdk/internal/Constants.hpp"
@@ -16,13 +17,19 @@ namespace {
 
 using FileLocations = MobileSDKConstants::FileLocations;
 
+/// On the writer's queue alone.
 void save(const Data& snapshot) {
+    static Immortal<LastingFailure> failure;
     v_createDirectory(FileLocations::vosket());
     try {
         FileManager::writeAtomically(FileLocations::userData().path(), snapshot);
+        failure->clear();
         v_logger().verbose("Save user data", Tag::persistence());
     } catch (const NSError& error) {
-        v_logger().error([&] { return "Unable to save user data, error: " + error.description(); }, Tag::persistence());
+        if (failure->isNew(error)) {
+            v_logger().error([&] { return "Unable to save user data, error: " + error.description(); },
+                             Tag::persistence());
+        }
     }
 }
 

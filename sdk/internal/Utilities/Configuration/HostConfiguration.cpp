@@ -1,22 +1,13 @@
 #include "sdk/internal/Utilities/Configuration/HostConfiguration.hpp"
 
-#include "platform/Foundation/DictionaryFile.hpp"
 #include "sdk/internal/Constants.hpp"
-#include "sdk/internal/Utilities/Configuration/DamagedFile.hpp"
+#include "sdk/internal/Extensions/Foundation/Bundle.hpp"
 
 namespace vosket {
 
 Dictionary hostConfiguration(const NSBundle& bundle) {
     using Files = MobileSDKConstants::Files;
-    const auto path = bundle.pathForResource(Files::Name::vosketInfo, Files::Extension::plist);
-    if (!path) {
-        return {};
-    }
-    DictionaryFile file = readDictionaryFile(*path);
-    if (file.damage) {
-        logDamagedFile(*path, *file.damage);
-    }
-    return std::move(file.dictionary).value_or(Dictionary());
+    return v_infoDictionary(bundle, Files::Name::vosketInfo, Files::Extension::plist).value_or(Dictionary());
 }
 
 std::vector<Dictionary> hostConfigurations() {
