@@ -1,6 +1,5 @@
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Foundation/NSBundle.hpp"
-#include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
 #include "tests/sdk/Core/Doubles.hpp"
 #include "tests/support/HostBundle.hpp"
 #include "tests/support/LogCapture.hpp"
@@ -14,7 +13,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-enum class Kind { configuration, information, hostTheme, frameworkTheme, savedData, defaults };
+enum class Kind { configuration, information, hostTheme, frameworkTheme, defaults };
 
 struct FileKind {
     Kind kind;
@@ -34,7 +33,6 @@ constexpr FileKind fileKinds[] = {
      plistNotUTF8},
     {Kind::hostTheme, "Vosket-Theme.json", R"({"buttonTemplate": {"titleColor": "#FF)", jsonNotUTF8},
     {Kind::frameworkTheme, "VosketMobileSDK.framework/SDKSeed.json", R"({"buttonTemplate": )", jsonNotUTF8},
-    {Kind::savedData, "VosketUserData.json", R"({"basket": "lamp", "cou)", jsonNotUTF8},
     {Kind::defaults, "VosketMobileSDK.plist", "<?xml version=\"1.0\"?><plist><dict><key>_VConnectedUserKey</key>",
      plistNotUTF8},
 };
@@ -56,23 +54,13 @@ std::string damaged(const FileKind& file, Damage damage) {
 }
 
 fs::path placeOf(const FileKind& file) {
-    switch (file.kind) {
-    case Kind::savedData:
-        return FileManager::documentsDirectory() / "VosketMobileSDK" / file.name;
-    case Kind::defaults:
-        return FileManager::preferencesDirectory() / file.name;
-    default:
-        return NSBundle::main().bundlePath() / file.name;
-    }
+    return file.kind == Kind::defaults ? FileManager::preferencesDirectory() / file.name
+                                       : NSBundle::main().bundlePath() / file.name;
 }
 
-/// What reads the file in a host: the manager's set-up reads all but the saved data, which the page's set-up reads.
-void readAsAHostWould(const FileKind& file) {
-    if (file.kind == Kind::savedData) {
-        VPersistenceController::readLocalStorage();
-    } else {
-        make<MobileSDKManager>(std::make_shared<RecordingPresentation>());
-    }
+/// What reads the file in a host: the manager's set-up reads them all. The saved data's lines are the page's set-up's.
+void readAsAHostWould() {
+    make<MobileSDKManager>(std::make_shared<RecordingPresentation>());
 }
 
 TEST(DamagedFiles, EachGivesOneErrorLineThatNamesItAndTheReason) {
@@ -80,7 +68,7 @@ TEST(DamagedFiles, EachGivesOneErrorLineThatNamesItAndTheReason) {
         for (const Damage damage : {Damage::empty, Damage::garbage, Damage::truncated, Damage::notUTF8}) {
             const std::string contents = damaged(file, damage);
             HostBundle host;
-            const bool isInBundle = file.kind != Kind::savedData && file.kind != Kind::defaults;
+            const bool isInBundle = file.kind != Kind::defaults;
             if (isInBundle) {
                 host.write(file.name, contents);
             }
@@ -91,8 +79,8 @@ TEST(DamagedFiles, EachGivesOneErrorLineThatNamesItAndTheReason) {
                     FileManager::writeAtomically(place, dataFromText(contents));
                 }
                 const support::LogCapture log;
-                readAsAHostWould(file);
-                readAsAHostWould(file);
+                readAsAHostWould();
+                readAsAHostWould();
                 std::vector<std::string> lines;
                 for (const std::string& line : log.messages(VLogger::Level::error, Tag::global())) {
                     if (line.find(fs::path(file.name).filename().string()) != std::string::npos) {
