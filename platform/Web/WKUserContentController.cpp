@@ -36,6 +36,13 @@ void WKUserContentController::deliver(const WKScriptMessage& message) {
     }
 }
 
+void WKUserContentController::firstDocumentScriptDidRun(const WKUserScript& script) {
+    if (const auto ran = std::ranges::find(userScripts_, script); ran != userScripts_.end()) {
+        userScripts_.erase(ran);
+        updateWebViews();
+    }
+}
+
 void WKUserContentController::updateWebViews() {
     for (WKWebView* webView : webViews_) {
         webView->applyUserContent();

@@ -14,7 +14,7 @@ class WKWebView;
 /// loaded after a change see it. Main thread only.
 class PLATFORM_EXPORT WKUserContentController : public NSObject {
 public:
-    /// Those of one injection time run in this order.
+    /// Those of one injection time run in this order. A script for the first document only is here until it has run.
     const std::vector<WKUserScript>& userScripts() const { return userScripts_; }
     void addUserScript(WKUserScript script);
 
@@ -36,6 +36,8 @@ private:
     };
 
     void deliver(const WKScriptMessage& message);
+    /// Drops a script that is for the first document only, once it has run there.
+    void firstDocumentScriptDidRun(const WKUserScript& script);
     void updateWebViews();
 
     std::vector<WKUserScript> userScripts_;

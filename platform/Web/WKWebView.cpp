@@ -87,6 +87,10 @@ void WKWebView::pageDidPost(std::vector<WKScriptMessage> messages) {
     deliverReadyMessages();
 }
 
+void WKWebView::pageDidRunFirstDocumentScript(const WKUserScript& script) {
+    configuration_.userContentController->firstDocumentScriptDidRun(script);
+}
+
 void WKWebView::deliverReadyMessages() {
     // Whatever a handler does, the view and its page stay until the last message that is ready is delivered.
     const auto self = strong(this);

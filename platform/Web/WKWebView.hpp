@@ -60,6 +60,7 @@ private:
     void deliverReadyMessages();
 
     void pageDidPost(std::vector<WKScriptMessage> messages) override;
+    void pageDidRunFirstDocumentScript(const WKUserScript& script) override;
     void pageWillNavigate(const WKNavigationAction& action,
                           const WKNavigationDelegate::ActionDecisionHandler& decisionHandler) override;
     void pageDidReceive(const URLResponse& response,

@@ -20,6 +20,8 @@ public:
 
         /// What the page posted since the last call, in order.
         virtual void pageDidPost(std::vector<WKScriptMessage> messages) = 0;
+        /// A script for the first document only has run; the page has already stopped putting it into documents.
+        virtual void pageDidRunFirstDocumentScript(const WKUserScript& script) = 0;
         virtual void pageWillNavigate(const WKNavigationAction& action,
                                       const WKNavigationDelegate::ActionDecisionHandler& decisionHandler) = 0;
         virtual void pageDidReceive(const URLResponse& response,
@@ -49,7 +51,8 @@ public:
     virtual std::optional<URL> url() const = 0;
 
     virtual void apply(const Settings& settings) = 0;
-    /// Replaces all earlier scripts and names.
+    /// Replaces all earlier scripts and names. A script for the first document only that has already run in this page
+    /// is not among them by then.
     virtual void setUserContent(const std::vector<WKUserScript>& scripts,
                                 const std::vector<std::string>& handlerNames) = 0;
 

@@ -89,6 +89,10 @@ void ScriptedPage::load(const URLRequest& request) {
     documentOrigin = request.url.origin().value_or("null");
 }
 
+void ScriptedPage::runFirstDocumentScript(const WKUserScript& script) {
+    client_.pageDidRunFirstDocumentScript(script);
+}
+
 void ScriptedPage::setUserContent(const std::vector<WKUserScript>& newScripts,
                                   const std::vector<std::string>& newNames) {
     userScripts = newScripts;

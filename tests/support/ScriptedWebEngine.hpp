@@ -33,6 +33,8 @@ public:
     void postJSON(const std::vector<std::pair<std::string, std::string>>& messages);
     /// Posts `{name, payload}` to the SDK's handler of events.
     void postEvent(std::string name, platform::Dictionary payload = {});
+    /// Tells that a script for the first document only has run.
+    void runFirstDocumentScript(const platform::WKUserScript& script);
 
     /// Answers the oldest evaluation that waits for an answer. The test fails when none does.
     void answer(const std::optional<platform::Value>& result, const std::optional<platform::NSError>& error = {});

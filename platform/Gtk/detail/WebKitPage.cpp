@@ -101,7 +101,8 @@ void setPinchEnabled(GtkWidget* widget, bool enabled) {
 
 WebKitPage::WebKitPage(const WKWebViewConfiguration& configuration, Client& client)
     : client_(client), session_(WebKitSession::of(*configuration.websiteDataStore)),
-      userContent_([&client](std::vector<WKScriptMessage> messages) { client.pageDidPost(std::move(messages)); }),
+      userContent_([&client](std::vector<WKScriptMessage> messages) { client.pageDidPost(std::move(messages)); },
+                   [&client](const WKUserScript& script) { client.pageDidRunFirstDocumentScript(script); }),
       view_(retainObject(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                //
                                                       "network-session", session_->networkSession(),       //
                                                       "user-content-manager", userContent_.manager(),      //

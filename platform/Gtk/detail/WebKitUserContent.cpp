@@ -1,7 +1,9 @@
 #include "platform/Gtk/detail/WebKitUserContent.hpp"
 
 #include "platform/Foundation/JSON.hpp"
+#include "platform/Foundation/URL.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -82,20 +84,55 @@ std::vector<WKScriptMessage> decodedMessages(std::string_view text) {
     }
 }
 
-std::string patternForHost(const std::string& host) {
-    const bool needsBrackets = host.find(':') != std::string::npos && !host.starts_with('[');
-    return "https://" + (needsBrackets ? "[" + host + "]" : host) + "/*";
+/// The engine's allow-list tells schemes and hosts apart, but no ports: a pattern that names one matches nothing.
+std::optional<std::string> patternForOrigin(const std::string& origin) {
+    const auto url = URL::fromString(origin);
+    const auto host = url ? url->host() : std::nullopt;
+    if (!host) {
+        return std::nullopt;
+    }
+    const bool needsBrackets = host->find(':') != std::string::npos && !host->starts_with('[');
+    return url->scheme() + "://" + (needsBrackets ? "[" + *host + "]" : *host) + "/*";
+}
+
+std::string literal(const std::string& text) {
+    return writeJSON(Value(text)).value_or("null");
+}
+
+/// Only an origin, whatever the engine's pattern lets in, and each script's number once a window: `document.open()`
+/// runs the scripts of the document's start again in the same window.
+std::string firstDocumentSource(const WKUserScript& script, int number) {
+    const std::string origin =
+        script.onlyForOrigin ? "if (location.origin !== " + literal(*script.onlyForOrigin) + ") { return; } " : "";
+    const std::string id = std::to_string(number);
+    return "(() => { " + origin + "const ran = window.ranScripts || (window.ranScripts = new Set()); if (ran.has(" +
+           id + ")) { return; } ran.add(" + id + "); webkit.messageHandlers.firstDocumentScriptRan.postMessage(" + id +
+           ");\n" + script.source + "\n})();";
+}
+
+std::string pageWorldSource(const WKUserScript& script) {
+    if (!script.onlyForOrigin) {
+        return script.source;
+    }
+    return "if (location.origin === " + literal(*script.onlyForOrigin) + ") {\n" + script.source + "\n}";
 }
 
 } // namespace
 
-WebKitUserContent::WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver)
-    : manager_(webkit_user_content_manager_new()) {
+WebKitUserContent::WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver,
+                                     std::function<void(const WKUserScript&)> didRunFirstDocumentScript)
+    : manager_(webkit_user_content_manager_new()), didRunFirstDocumentScript_(std::move(didRunFirstDocumentScript)) {
     const auto receive = [receiver = std::move(receiver)](JSCValue* text) {
         receiver(decodedMessages(takeString(jsc_value_to_string(text))));
     };
     messageReceived_ = SignalConnection(manager(), "script-message-received::relay", receive);
     webkit_user_content_manager_register_script_message_handler(manager(), "relay", privateWorld);
+
+    // Before the engine answers anything else that the document asks, as its navigations.
+    firstDocumentScriptRan_ =
+        SignalConnection(manager(), "script-message-received::firstDocumentScriptRan",
+                         [this](JSCValue* number) { firstDocumentScriptDidRun(jsc_value_to_int32(number)); });
+    webkit_user_content_manager_register_script_message_handler(manager(), "firstDocumentScriptRan", privateWorld);
 }
 
 void WebKitUserContent::setScripts(const std::vector<WKUserScript>& scripts,
@@ -106,26 +143,59 @@ void WebKitUserContent::setScripts(const std::vector<WKUserScript>& scripts,
         add({.source = relayScript, .isForMainFrameOnly = true}, privateWorld);
         add({.source = handlersScript + ("(" + names + ");"), .isForMainFrameOnly = true});
     }
+    // A script that is still to run keeps its number, which a document may be telling already.
+    std::map<int, FirstDocumentScript> waiting = std::exchange(firstDocumentScripts_, {});
     for (const WKUserScript& script : scripts) {
-        add(script);
+        if (!script.isForFirstDocumentOnly) {
+            add({pageWorldSource(script), script.injectionTime, script.isForMainFrameOnly, script.onlyForOrigin});
+            continue;
+        }
+        const auto known =
+            std::ranges::find_if(waiting, [&](const auto& entry) { return entry.second.script == script; });
+        const int number = known != waiting.end() ? known->first : nextNumber_++;
+        if (known != waiting.end()) {
+            waiting.erase(known);
+        }
+        addForFirstDocument(script, number);
     }
 }
 
-void WebKitUserContent::add(const WKUserScript& script, const char* world) {
+void WebKitUserContent::addForFirstDocument(const WKUserScript& script, int number) {
+    auto added = add(
+        {firstDocumentSource(script, number), script.injectionTime, script.isForMainFrameOnly, script.onlyForOrigin},
+        privateWorld);
+    firstDocumentScripts_.emplace(number, FirstDocumentScript{script, std::move(added)});
+}
+
+void WebKitUserContent::firstDocumentScriptDidRun(int number) {
+    const auto ran = firstDocumentScripts_.find(number);
+    if (ran == firstDocumentScripts_.end()) {
+        return;
+    }
+    const WKUserScript script = std::move(ran->second.script);
+    webkit_user_content_manager_remove_script(manager(), ran->second.added.get());
+    firstDocumentScripts_.erase(ran);
+    didRunFirstDocumentScript_(script);
+}
+
+Owned<WebKitUserScript, webkit_user_script_unref> WebKitUserContent::add(const WKUserScript& script,
+                                                                         const char* world) {
     const char* source = script.source.c_str();
     const auto frames =
         script.isForMainFrameOnly ? WEBKIT_USER_CONTENT_INJECT_TOP_FRAME : WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES;
     const auto time = script.injectionTime == WKUserScriptInjectionTime::atDocumentStart
                           ? WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START
                           : WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END;
-    const std::string pattern = patternForHost(script.onlyForHost.value_or(""));
+    // An origin that has no host lets the script into no document.
+    const std::string pattern = script.onlyForOrigin ? patternForOrigin(*script.onlyForOrigin).value_or("") : "";
     const std::array<const char*, 2> patterns{pattern.c_str(), nullptr};
-    const char* const* allowed = script.onlyForHost ? patterns.data() : nullptr;
+    const char* const* allowed = script.onlyForOrigin ? patterns.data() : nullptr;
 
-    const Owned<WebKitUserScript, webkit_user_script_unref> added(
+    Owned<WebKitUserScript, webkit_user_script_unref> added(
         world != nullptr ? webkit_user_script_new_for_world(source, frames, time, world, allowed, nullptr)
                          : webkit_user_script_new(source, frames, time, allowed, nullptr));
     webkit_user_content_manager_add_script(manager(), added.get());
+    return added;
 }
 
 void WebKitUserContent::setScrollEnabled(bool enabled) {

@@ -28,14 +28,12 @@ std::string WebRequest::disableZoomScale() {
            "head.appendChild(meta);";
 }
 
-std::string WebRequest::loadUserData(std::string_view json, std::string_view origin) {
-    // The page's own scripts have not run yet. The text is read by `JSON.parse`, which makes every key, even
-    // "__proto__", a key of its own, and which takes lone surrogates as `JSON.stringify` wrote them.
-    const auto literal = [](std::string_view text) { return writeJSON(std::string(text)).value_or("null"); };
-    return "((origin, text) => { if (location.origin !== origin) { return; } "
-           "const data = JSON.parse(text); const setItem = Storage.prototype.setItem; "
+std::string WebRequest::loadUserData(std::string_view json) {
+    // The text is read by `JSON.parse`, which makes every key, even "__proto__", a key of its own, and which takes
+    // lone surrogates as `JSON.stringify` wrote them.
+    return "(text => { const data = JSON.parse(text); const setItem = Storage.prototype.setItem; "
            "for (const key of Object.keys(data)) { setItem.call(localStorage, key, data[key]); } })(" +
-           literal(origin) + ", " + literal(json) + ");";
+           writeJSON(std::string(json)).value_or("null") + ");";
 }
 
 std::string WebRequest::commandToggleState() {

@@ -10,9 +10,8 @@ namespace vosket {
 /// The scripts that the SDK sends to the page. An argument is pasted in as it stands, so it must be JSON.
 struct MobileSDKConstants::WebRequest {
     static std::string disableZoomScale();
-    /// Sets each key of the JSON object in the local storage of a document of that origin, and does nothing in any
-    /// other. Both texts are quoted.
-    static std::string loadUserData(std::string_view json, std::string_view origin);
+    /// Sets each key of the JSON object in the document's local storage. The text is quoted.
+    static std::string loadUserData(std::string_view json);
 
     static std::string commandToggleState();
     static std::string commandStoreUserData();

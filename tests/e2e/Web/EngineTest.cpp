@@ -168,5 +168,29 @@ TEST_F(EngineTest, OverflowElementsScrollButThePageAsAWholeDoesNot) {
     EXPECT_EQ(run("scrollY"), 0);
 }
 
+TEST_F(EngineTest, AScriptLimitedToAnOriginRunsOnlyInItsDocuments) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    WKWebView& view = *controller->webContent();
+    const auto scripts = view.configuration().userContentController;
+    const std::string origin = "https://" + contentHost();
+    scripts->addUserScript({.source = "window.inPageWorld = true;", .onlyForOrigin = origin});
+    scripts->addUserScript({.source = "localStorage.setItem('first', location.host);",
+                            .onlyForOrigin = origin,
+                            .isForFirstDocumentOnly = true});
+    const auto found = [&] {
+        std::optional<Value> result;
+        view.evaluateJavaScript("[window.inPageWorld ?? false, localStorage.getItem('first')]",
+                                [&](const auto& value, const auto&) { result = value.value_or(Value()); });
+        EXPECT_TRUE(support::waitUntil([&] { return result.has_value(); }));
+        return result.value_or(Value());
+    };
+
+    EXPECT_THAT(load(view, otherPortHost()), ElementsAre("finished"));
+    EXPECT_EQ(found(), (Array{false, nullptr}));
+    EXPECT_THAT(load(view, contentHost()), ElementsAre("finished"));
+    EXPECT_EQ(found(), (Array{true, contentHost()}));
+    EXPECT_THAT(scripts->userScripts(), Not(Contains(Field(&WKUserScript::isForFirstDocumentOnly, true))));
+}
+
 } // namespace
 } // namespace vosket

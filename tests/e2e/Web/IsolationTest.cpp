@@ -26,7 +26,7 @@ TEST_F(IsolationTest, SavedDataReachesOnlyDocumentsOfTheContentHost) {
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(run("storageAtStart"), saved);
 
-    run("localStorage.clear(); addFrame('https://" + foreignHost() + "/frame.html')");
+    run("addFrame('https://" + foreignHost() + "/frame.html')");
     ASSERT_TRUE(becomesTrue("frameReports.length === 1"));
     run("addFrame('/frame.html')");
     ASSERT_TRUE(becomesTrue("frameReports.length === 2"));

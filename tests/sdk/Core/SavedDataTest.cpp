@@ -1,8 +1,12 @@
 #include "platform/Foundation/FileManager.hpp"
 #include "platform/Runtime/ScopeExit.hpp"
+#include "sdk/internal/CustomUI/WebKit/VWebView.hpp"
 #include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
+#include "sdk/internal/Systems/WebContent/Controls/VWebController.hpp"
 #include "tests/sdk/Core/SlowDisk.hpp"
+#include "tests/support/HostBundle.hpp"
 #include "tests/support/LogCapture.hpp"
+#include "tests/support/ScriptedWebEngine.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
@@ -14,7 +18,9 @@ namespace vosket {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -132,6 +138,65 @@ TEST_F(SavedData, CanNeitherBeSavedNorReadWhenAFolderIsInItsPlace) {
     EXPECT_EQ(read(), std::nullopt);
     EXPECT_THAT(errors(), ElementsAre(StartsWith("Unable to save user data, error: "),
                                       StartsWith("Unable to read user data, error: ")));
+}
+
+/// As the page's set-up reads it, each in a process of its own, where a damaged file is named only once.
+TEST(SavedDataAtTheSetUp, GivesOneLineForEachFaultAndNoneForWhatTheSDKWroteItself) {
+    enum class Place { nothing, folder, file };
+    struct Case {
+        const char* what;
+        Place place;
+        std::string contents;
+        /// What the one error line starts with, the file's path for "PATH"; none when empty.
+        std::string line;
+        bool restores = false;
+    };
+    const std::string notAnObject = "Unable to read PATH: it is not a JSON object";
+    const Case cases[] = {
+        {"no file", Place::nothing, "", ""},
+        {"a folder", Place::folder, "", "Unable to read user data, error: "},
+        {"not UTF-8", Place::file, "{\"caf\xE9\": true}", "Unable to read PATH: it is not UTF-8"},
+        {"the empty text, which a page saves", Place::file, "", ""},
+        {"garbage", Place::file, "\x01\x02 this is no file of ours \x7f", notAnObject},
+        {"truncated", Place::file, R"({"basket": "lamp", "cou)", notAnObject},
+        {"an array", Place::file, "[1, 2]", notAnObject},
+        {"code", Place::file, "{}); attack(); ({}", notAnObject},
+        {"an object", Place::file, R"({"basket": "lamp"})", "", true},
+    };
+    for (const Case& test : cases) {
+        support::HostBundle().runInside([&] {
+            auto& engine = support::ScriptedWebEngine::install();
+            const fs::path file = FileManager::documentsDirectory() / "VosketMobileSDK" / "VosketUserData.json";
+            if (test.place == Place::folder) {
+                fs::create_directories(file);
+            } else if (test.place == Place::file) {
+                VPersistenceController::writeLocalStorage(dataFromText(test.contents));
+            }
+            const support::LogCapture log;
+            const auto webView = make<VWebView>();
+            make<VWebController>(std::weak_ptr<VWebControllerDelegate>())
+                ->triggerLoadUserData(*webView, "https://shop.test");
+
+            std::vector<std::string> errors;
+            for (const support::LogRecord& record : log.records()) {
+                if (record.level >= VLogger::Level::warning) {
+                    errors.push_back(record.message);
+                }
+            }
+            if (test.line.empty()) {
+                EXPECT_THAT(errors, IsEmpty()) << test.what;
+            } else {
+                std::string line = test.line;
+                if (const auto path = line.find("PATH"); path != std::string::npos) {
+                    line.replace(path, 4, file.string());
+                }
+                EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith(line), HasSubstr(file.string())))) << test.what;
+            }
+            const auto& scripts = engine.page().userScripts;
+            EXPECT_EQ(std::ranges::count_if(scripts, &WKUserScript::isForFirstDocumentOnly), test.restores ? 1 : 0)
+                << test.what;
+        });
+    }
 }
 
 } // namespace

@@ -229,25 +229,23 @@ TEST_F(ContentControllerTest, TheAnswerToAnOfferingComesWithTheRequestAsItWasSen
     EXPECT_EQ(addOfferingResponseFromRawValue(-1), std::nullopt);
 }
 
-TEST_F(ContentControllerTest, SavedDataIsInstalledLastAndForTheContentHostAlone) {
+TEST_F(ContentControllerTest, SavedDataIsInstalledLastForTheFirstDocumentOfTheContentOrigin) {
     const WKUserScript viewport{WebRequest::disableZoomScale(), WKUserScriptInjectionTime::atDocumentEnd};
     EXPECT_THAT(start().userScripts, ElementsAre(_, _, _, _, viewport));
 
     VPersistenceController::writeLocalStorage(dataFromText("{}"));
-    const WKUserScript savedData{.source = WebRequest::loadUserData("{}", "https://shop.test:8443"),
-                                 .onlyForHost = "shop.test"};
-    EXPECT_THAT(start().userScripts, ElementsAre(_, _, _, _, viewport, savedData));
+    const WKUserScript savedData{.source = WebRequest::loadUserData("{}"),
+                                 .isForMainFrameOnly = true,
+                                 .onlyForOrigin = "https://shop.test:8443",
+                                 .isForFirstDocumentOnly = true};
+    auto& page = start();
+    EXPECT_THAT(page.userScripts, ElementsAre(_, _, _, _, viewport, savedData));
     EXPECT_THAT(viewport.source, SizeIs(232));
-    EXPECT_THAT(savedData.source, SizeIs(259));
-}
 
-TEST_F(ContentControllerTest, SavedDataThatIsNoJSONObjectIsLeftAlone) {
-    using namespace std::string_literals;
-    for (const std::string& text : {"{}); attack(); ({}"s, "{a: attack()}"s, "[]"s, ""s, "{}\0); attack("s}) {
-        VPersistenceController::writeLocalStorage(dataFromText(text));
-        EXPECT_THAT(start().userScripts, SizeIs(5)) << text;
-        EXPECT_EQ(VPersistenceController::readLocalStorage(), text);
-    }
+    page.runFirstDocumentScript(savedData);
+    EXPECT_THAT(page.userScripts, ElementsAre(_, _, _, _, viewport));
+    controller->webContent()->configuration().userContentController->add(nullptr, "late");
+    EXPECT_THAT(page.userScripts, SizeIs(5)) << "Nothing brings it back";
 }
 
 TEST_F(ContentControllerTest, ItsEndSilencesAPageThatOutlivesIt) {

@@ -1,7 +1,6 @@
 #include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
 
 #include "platform/Foundation/FileManager.hpp"
-#include "platform/Foundation/JSON.hpp"
 #include "platform/Foundation/LastingFailure.hpp"
 #include "platform/Foundation/NSError.hpp"
 #include "platform/Runtime/Immortal.hpp"
@@ -38,17 +37,6 @@ VSnapshotWriter& writer() {
     return *writer;
 }
 
-/// Only the restore decides what to do with the text; this names what is wrong with it.
-void reportIfDamaged(const std::filesystem::path& file, const std::optional<std::string>& text) {
-    if (!text) {
-        logDamagedFile(file, "it is not UTF-8");
-    } else if (text->empty()) {
-        logDamagedFile(file, "it is empty");
-    } else if (const auto parsed = parseScriptJSON(*text); !parsed || !parsed->asDictionary()) {
-        logDamagedFile(file, "it is not a JSON object");
-    }
-}
-
 } // namespace
 
 void VPersistenceController::writeLocalStorage(Data snapshot) {
@@ -65,10 +53,11 @@ std::optional<std::string> VPersistenceController::readLocalStorage() {
     }
     try {
         auto text = textFromData(FileManager::read(file.path()));
-        reportIfDamaged(file.path(), text);
+        if (!text) {
+            logDamagedFile(file.path(), "it is not UTF-8");
+        }
         return text;
     } catch (const NSError& error) {
-        logDamagedFile(file.path(), error.localizedDescription());
         v_logger().error([&] { return "Unable to read user data, error: " + error.description(); }, Tag::persistence());
         return std::nullopt;
     }

@@ -16,8 +16,8 @@ public:
     /// Takes the snapshot and returns. A failure is logged later, and the previous data stays.
     static void writeLocalStorage(Data snapshot);
 
-    /// Waits for the saves that are under way, then reads the file. Nothing when there is none, or it is unreadable or
-    /// not UTF-8; a file that is there and unreadable, not UTF-8, empty or not a JSON object is logged as damaged.
+    /// Waits for the saves that are under way, then reads the file. Nothing when there is none, or when it cannot be
+    /// read or is not UTF-8, which are logged. The text is not checked: that is the restore's.
     static std::optional<std::string> readLocalStorage();
 };
 

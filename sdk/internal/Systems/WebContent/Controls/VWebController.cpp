@@ -8,6 +8,7 @@
 #include "sdk/internal/Extensions/WebKit/ExtensionsWKWebView.hpp"
 #include "sdk/internal/MobileSDKLogger.hpp"
 #include "sdk/internal/Systems/Persistence/VPersistenceController.hpp"
+#include "sdk/internal/Utilities/Configuration/DamagedFile.hpp"
 #include "sdk/internal/WebConstants/JavaScripts.hpp"
 #include "sdk/internal/WebConstants/WebEvents.hpp"
 #include "sdk/internal/WebConstants/WebRequest.hpp"
@@ -196,19 +197,21 @@ void VWebController::triggerSetZoomScale(VWebView& webView) {
 
 void VWebController::triggerLoadUserData(VWebView& webView, const std::string& contentOrigin) {
     const auto savedData = VPersistenceController::readLocalStorage();
-    if (!savedData) {
+    // The empty text is what a page that saved an empty text left.
+    if (!savedData || savedData->empty()) {
         return;
     }
     // What the page's `JSON.stringify` wrote, lone surrogates and all, is what the page's `JSON.parse` reads back.
-    // Reading the file has already named it when it is not a JSON object.
     if (const auto parsed = parseScriptJSON(*savedData); !parsed || !parsed->asDictionary()) {
+        logDamagedFile(MobileSDKConstants::FileLocations::userData().path(), "it is not a JSON object");
         return;
     }
-    // The allow-list lets the script into documents of the content's host on any port; the script checks the rest.
-    const auto url = URL::fromString(contentOrigin);
-    const auto host = url ? url->host() : std::nullopt;
-    webView.configuration().userContentController->addUserScript(
-        {.source = WebRequest::loadUserData(*savedData, contentOrigin), .onlyForHost = host});
+    // Put back once, into the set-up's first document of the content's origin: those after it find the storage as
+    // the page left it.
+    webView.configuration().userContentController->addUserScript({.source = WebRequest::loadUserData(*savedData),
+                                                                  .isForMainFrameOnly = true,
+                                                                  .onlyForOrigin = contentOrigin,
+                                                                  .isForFirstDocumentOnly = true});
 }
 
 void VWebController::triggerSaveUserData(VWebView& webView) {
