@@ -7,7 +7,7 @@ namespace platform {
 
 enum class WKUserScriptInjectionTime { atDocumentStart, atDocumentEnd };
 
-/// A script that runs in the page's own world, in every document that a web view loads.
+/// A script that a web view puts into its documents: which ones, and in which world, the fields say.
 struct WKUserScript {
     std::string source;
     WKUserScriptInjectionTime injectionTime = WKUserScriptInjectionTime::atDocumentStart;

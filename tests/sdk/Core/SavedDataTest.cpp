@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace vosket {
 namespace {
@@ -132,6 +133,23 @@ TEST_F(SavedData, ALastingFailureIsSaidOnceAndSavingGoesOnWhenItEnds) {
     EXPECT_THAT(errors(), testing::SizeIs(2));
 }
 
+TEST_F(SavedData, AFolderThatCannotBeMadeIsSaidOnceUntilItCanBe) {
+    const fs::path documents = folder.parent_path();
+    fs::create_directories(documents.parent_path());
+    std::ofstream(documents) << "the host's";
+    for (const char* snapshot : {"first", "second", "third"}) {
+        save(snapshot);
+        waitForTheDisk();
+    }
+    EXPECT_THAT(log.messages(VLogger::Level::info, Tag::general()),
+                ElementsAre(StartsWith("Unable to create directory")));
+    EXPECT_THAT(errors(), ElementsAre(StartsWith("Unable to save user data, error: ")));
+
+    fs::remove(documents);
+    save("fourth");
+    EXPECT_EQ(read(), "fourth");
+}
+
 TEST_F(SavedData, CanNeitherBeSavedNorReadWhenAFolderIsInItsPlace) {
     fs::create_directories(file);
     save("{}");
@@ -161,6 +179,8 @@ TEST(SavedDataAtTheSetUp, GivesOneLineForEachFaultAndNoneForWhatTheSDKWroteItsel
         {"truncated", Place::file, R"({"basket": "lamp", "cou)", notAnObject},
         {"an array", Place::file, "[1, 2]", notAnObject},
         {"code", Place::file, "{}); attack(); ({}", notAnObject},
+        {"an object cut short by a NUL", Place::file, std::string("{}\0); attack(", 13), notAnObject},
+        {"a script's object", Place::file, "{a: attack()}", notAnObject},
         {"an object", Place::file, R"({"basket": "lamp"})", "", true},
     };
     for (const Case& test : cases) {

@@ -34,13 +34,23 @@ std::optional<std::string> v_queryItemsAsJSONString(const URL& url) {
 }
 
 URL v_createDirectory(const URL& url) {
+    LastingFailure everyFailure;
+    return v_createDirectory(url, everyFailure);
+}
+
+URL v_createDirectory(const URL& url, LastingFailure& failure) {
     if (v_fileExists(url)) {
+        failure.clear();
         return url;
     }
     try {
         FileManager::createDirectory(url.path());
+        failure.clear();
     } catch (const NSError& error) {
-        v_logger().info([&] { return "Unable to create directory " + error.localizedDescription(); }, Tag::general());
+        if (failure.isNew(error)) {
+            v_logger().info([&] { return "Unable to create directory " + error.localizedDescription(); },
+                            Tag::general());
+        }
     }
     return url;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Foundation/LastingFailure.hpp"
 #include "platform/Foundation/URLComponents.hpp"
 #include "sdk/internal/Namespace.hpp"
 
@@ -19,6 +20,8 @@ std::optional<std::string> v_queryItemsAsJSONString(const URL& url);
 
 /// Creates the folder and those above it, unless anything at all is at the path. A failure is only logged.
 URL v_createDirectory(const URL& url);
+/// The same for a folder that is made again and again: a failure is logged when its cause is new.
+URL v_createDirectory(const URL& url, LastingFailure& failure);
 
 /// Whether a file or a folder is at the URL's path.
 bool v_fileExists(const URL& url);

@@ -19,7 +19,8 @@ using FileLocations = MobileSDKConstants::FileLocations;
 /// On the writer's queue alone.
 void save(const Data& snapshot) {
     static Immortal<LastingFailure> failure;
-    v_createDirectory(FileLocations::vosket());
+    static Immortal<LastingFailure> folderFailure;
+    v_createDirectory(FileLocations::vosket(), *folderFailure);
     try {
         FileManager::writeAtomically(FileLocations::userData().path(), snapshot);
         failure->clear();
