@@ -18,6 +18,9 @@ namespace platform {
 /// there adds the top document's origin, which no script of the page can change.
 class WebKitUserContent {
 public:
+    /// Where the platform's own scripts run, out of the page's reach.
+    static constexpr const char* privateWorld = "platform";
+
     /// The receiver gets what the main frame posted, in order, a few messages at a time.
     explicit WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver);
 
