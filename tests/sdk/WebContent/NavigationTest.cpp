@@ -120,7 +120,8 @@ TEST_F(NavigationTest, AForeignDocumentGivesWayToTheContentThroughItsOwnLoad) {
         std::string origin;
     };
     for (const Foreign& foreign : {Foreign{"https://shop.test:8444/page", "https://shop.test:8444"},
-                                   Foreign{"about:blank", "https://elsewhere.test"}, Foreign{"about:blank", ""}}) {
+                                   Foreign{"about:blank", "https://elsewhere.test"}, Foreign{"about:blank", ""},
+                                   Foreign{"data:text/html,hi", "null"}}) {
         SCOPED_TRACE(foreign.address + (" of " + foreign.origin));
         const int stops = page().stops;
         page().commit(url(foreign.address), foreign.origin);

@@ -123,10 +123,11 @@ void VWebController::webViewDecidePolicy(WKWebView& webView, const URLResponse& 
 
 void VWebController::webViewDidCommit(WKWebView& webView) {
     const auto url = webView.url();
-    // A document whose address has no origin, such as `about:blank`, says its own. One of none, which no page can
-    // reach, is shown as it is; one of another origin is that origin's.
+    // A document whose address has no origin, such as `about:blank`, says its own. A blank one of none, which no page
+    // can reach, is shown as it is; one of another origin is that origin's.
     const std::string origin = url && url->origin() ? *url->origin() : webView.securityOrigin();
-    if (!url || origin == contentOrigin() || origin == "null") {
+    const bool isBlankOfNoOrigin = url && url->scheme() == "about" && origin == "null";
+    if (!url || origin == contentOrigin() || isBlankOfNoOrigin) {
         isReturningToContent_ = false;
         return;
     }
