@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -74,11 +75,6 @@ unsigned respond(const LoopbackServer::Options& options, SoupServerMessage* mess
     return SOUP_STATUS_OK;
 }
 
-void handleRequest(SoupServer*, SoupServerMessage* message, const char* path, GHashTable* /*query*/, void* options) {
-    const unsigned status = respond(*static_cast<const LoopbackServer::Options*>(options), message, path);
-    soup_server_message_set_status(message, status, nullptr);
-}
-
 /// Answers the ports, in the order asked.
 std::vector<std::uint16_t> listen(SoupServer* server, const SelfSignedCertificate& identity,
                                   const std::vector<std::uint16_t>& ports) {
@@ -122,12 +118,44 @@ public:
     const std::vector<std::uint16_t>& ports() const { return ports_; }
     const std::string& certificate() const { return identity_.certificate; }
 
+    void redirect(const std::string& path, const std::string& address) {
+        const std::scoped_lock lock(mutex_);
+        redirects_[path] = address;
+    }
+
+    std::vector<std::string> requests() const {
+        const std::scoped_lock lock(mutex_);
+        return requests_;
+    }
+
 private:
+    static void handleRequest(SoupServer*, SoupServerMessage* message, const char* path, GHashTable* /*query*/,
+                              void* implementation) {
+        static_cast<Implementation*>(implementation)->handle(message, path);
+    }
+
+    void handle(SoupServerMessage* message, const char* path) {
+        std::optional<std::string> redirect;
+        {
+            const std::scoped_lock lock(mutex_);
+            g_autofree char* address = g_uri_to_string(soup_server_message_get_uri(message));
+            requests_.push_back(std::string(soup_server_message_get_method(message)) + " " + address);
+            if (const auto found = redirects_.find(path); found != redirects_.end()) {
+                redirect = found->second;
+            }
+        }
+        if (redirect) {
+            soup_server_message_set_redirect(message, SOUP_STATUS_FOUND, redirect->c_str());
+        } else {
+            soup_server_message_set_status(message, respond(options_, message, path), nullptr);
+        }
+    }
+
     void serve(const std::stop_token& stop, std::promise<std::vector<std::uint16_t>> listening) {
         g_autoptr(GMainContext) context = g_main_context_new();
         [[maybe_unused]] g_autoptr(GMainContextPusher) pusher = g_main_context_pusher_new(context);
         g_autoptr(SoupServer) server = soup_server_new(nullptr, nullptr);
-        soup_server_add_handler(server, nullptr, handleRequest, &options_, nullptr);
+        soup_server_add_handler(server, nullptr, &Implementation::handleRequest, this, nullptr);
         try {
             std::vector<std::uint16_t> ports{options_.port};
             ports.insert(ports.end(), options_.morePorts.begin(), options_.morePorts.end());
@@ -146,6 +174,9 @@ private:
     Options options_;
     SelfSignedCertificate identity_ = SelfSignedCertificate::generate();
     std::vector<std::uint16_t> ports_;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> redirects_;
+    std::vector<std::string> requests_;
     std::jthread thread_;
 };
 
@@ -164,6 +195,14 @@ const std::vector<std::uint16_t>& LoopbackServer::ports() const {
 
 const std::string& LoopbackServer::certificatePEM() const {
     return implementation_->certificate();
+}
+
+void LoopbackServer::redirect(const std::string& path, const std::string& address) {
+    implementation_->redirect(path, address);
+}
+
+std::vector<std::string> LoopbackServer::requests() const {
+    return implementation_->requests();
 }
 
 } // namespace example

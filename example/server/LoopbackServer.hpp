@@ -36,6 +36,12 @@ public:
     /// What a client must trust, for `platform::trustCertificate`.
     const std::string& certificatePEM() const;
 
+    /// From now on, requests for that path, on any port and host, are sent on to the address with "302 Found".
+    void redirect(const std::string& path, const std::string& address);
+
+    /// Each request so far, in order, as its method and its full address: "GET https://127.0.0.1:8443/index.html".
+    std::vector<std::string> requests() const;
+
 private:
     class Implementation;
     std::unique_ptr<Implementation> implementation_;

@@ -22,9 +22,12 @@ public:
 
     /// Asked for the navigations of every frame and for every new window. Call the handler once, at once or later.
     ///
-    /// The engine says which frame a navigation is for only once the server has answered. So a frame's navigation is
-    /// asked about then, after its redirects and before the response, and a cancelled one sent its request all the
-    /// same; nothing of it ever shows. A new window is asked about at once.
+    /// The engine says which frame a navigation is for only in some cases, and those are asked about before anything
+    /// is requested: the user's own link in the main frame's document, once the page's handlers have let the click
+    /// pass, and every redirect. Every other navigation is asked about once the server has answered, after its
+    /// redirects and before the response; a cancelled one sent its request all the same, but nothing of it ever shows.
+    /// A new window is asked about at once. A form of the main frame's document that leads it to another origin is
+    /// never sent: it is asked about all the same, and the answer changes nothing.
     virtual void webViewDecidePolicyForNavigationAction(WKWebView&, const WKNavigationAction&,
                                                         const ActionDecisionHandler& decisionHandler) {
         decisionHandler(WKNavigationActionPolicy::allow);

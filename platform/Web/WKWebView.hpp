@@ -35,6 +35,9 @@ public:
 
     /// The address of the main frame's document on screen; nothing before the first document shows.
     std::optional<URL> url() const { return page_->url(); }
+    /// The origin of that document, as `self.origin` writes it: "null" for one that has none, such as an `about:blank`
+    /// of the main frame. Empty where it is not known.
+    std::string securityOrigin() const { return page_->securityOrigin(); }
 
     /// A load that fails for any reason but a cancellation is also logged, without its URL.
     void load(const URLRequest& request);

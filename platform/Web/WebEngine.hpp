@@ -27,6 +27,7 @@ public:
         virtual void pageDidReceive(const URLResponse& response,
                                     const WKNavigationDelegate::DecisionHandler& decisionHandler) = 0;
         virtual void pageDidRequestWindow(const URLRequest& request) = 0;
+        /// By then `securityOrigin()` is known, unless the engine never says it.
         virtual void pageDidCommitLoading() = 0;
         virtual void pageDidFinishLoading() = 0;
         virtual void pageDidFailLoading(const NSError& error, bool wasCommitted) = 0;
@@ -49,6 +50,10 @@ public:
 
     /// The address of the main frame's document on screen: nothing before the first commit.
     virtual std::optional<URL> url() const = 0;
+
+    /// The origin of that document, as its `self.origin` writes it: "null" for one that has none, such as an
+    /// `about:blank` of the main frame. Empty where it is not known.
+    virtual std::string securityOrigin() const = 0;
 
     virtual void apply(const Settings& settings) = 0;
     /// Replaces all earlier scripts and names. A script for the first document only that has already run in this page

@@ -72,7 +72,12 @@ std::optional<WKNavigationActionPolicy> ScriptedPage::navigate(const WKNavigatio
 }
 
 void ScriptedPage::commit(const URL& url) {
+    commit(url, url.origin().value_or("null"));
+}
+
+void ScriptedPage::commit(const URL& url, std::string origin) {
     committedURL_ = url;
+    documentOrigin = std::move(origin);
     client_.pageDidCommitLoading();
 }
 

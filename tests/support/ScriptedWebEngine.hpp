@@ -44,14 +44,17 @@ public:
     void requestWindow(const platform::URL& url);
     /// Nothing when the decision was put off.
     std::optional<platform::WKNavigationActionPolicy> navigate(const platform::WKNavigationAction& action);
-    /// Shows the document at that address.
+    /// Shows the document at that address, of the origin that its address gives, or else of none.
     void commit(const platform::URL& url);
+    /// Shows a document of that origin, as `self.origin` writes it, at that address.
+    void commit(const platform::URL& url, std::string origin);
     void finishLoading();
     void failLoading(bool wasCommitted);
 
 private:
     std::shared_ptr<platform::NativeContent> content() override { return nullptr; }
     std::optional<platform::URL> url() const override { return committedURL_; }
+    std::string securityOrigin() const override { return documentOrigin; }
     void apply(const Settings& newSettings) override { settings = newSettings; }
     void setUserContent(const std::vector<platform::WKUserScript>& newScripts,
                         const std::vector<std::string>& newNames) override;

@@ -86,6 +86,26 @@ WebKitNavigationAction* navigationActionOf(WebKitPolicyDecision* decision) {
     return webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
 }
 
+std::string requestURIOf(WebKitNavigationAction* action) {
+    return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+}
+
+/// The engine's request for a redirect already says where its answer goes: "document" only for the main frame. The
+/// request of any other navigation says nothing yet.
+std::optional<bool> isRedirectForMainFrame(WebKitNavigationAction* action) {
+    SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(webkit_navigation_action_get_request(action));
+    const char* destination = headers != nullptr ? soup_message_headers_get_one(headers, "Sec-Fetch-Dest") : nullptr;
+    if (destination == nullptr) {
+        return std::nullopt;
+    }
+    return std::string_view(destination) == "document";
+}
+
+/// Whether the address alone says where the document is from; for `about:blank` and the like only the document does.
+bool hasOriginOfItsOwn(const std::optional<URL>& url) {
+    return url && url->origin().has_value();
+}
+
 void setPinchEnabled(GtkWidget* widget, bool enabled) {
     const OwnedObject<GListModel> controllers(gtk_widget_observe_controllers(widget));
     for (guint index = 0; index < g_list_model_get_n_items(controllers.get()); ++index) {
@@ -108,7 +128,9 @@ WebKitPage::WebKitPage(const WKWebViewConfiguration& configuration, Client& clie
                                                       "user-content-manager", userContent_.manager(),      //
                                                       "settings", makeWebKitSettings(configuration).get(), //
                                                       nullptr)))),
-      content_(makeWidgetContent(GTK_WIDGET(view_.get()))) {
+      content_(makeWidgetContent(GTK_WIDGET(view_.get()))),
+      watch_(userContent_.manager(), WebKitUserContent::privateWorld,
+             [this](const MainFrameWatch::Report& report) { watchReported(report); }) {
     connectSignals();
 }
 
@@ -122,12 +144,13 @@ void WebKitPage::connectSignals() {
         loadFailed(*error);
         return TRUE;
     });
-    // The engine's action does not say which frame it is for; only its response decision does.
+    // The engine's action does not say which frame it is for. What the main frame's watch saw, or a redirect's request,
+    // says it for some; the others are asked about at their response decision, which does say it.
     on("decide-policy", [this](WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) -> gboolean {
         switch (type) {
         case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
-            noteAction(navigationActionOf(decision));
-            return FALSE;
+            decideAction(decision);
+            return TRUE;
         case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
             decideNewWindow(decision);
             return TRUE;
@@ -194,14 +217,34 @@ void WebKitPage::loadChanged(WebKitLoadEvent event) {
         loadState_ = LoadState::provisional;
     } else if (event == WEBKIT_LOAD_COMMITTED) {
         loadState_ = LoadState::committed;
+        usersLoad_.reset();
+        // The document of a click that waits for its handlers is gone, and its link with it.
+        if (const auto link = std::exchange(clickedLink_, std::nullopt); link && link->decision) {
+            webkit_policy_decision_ignore(link->decision.get());
+        }
         uriChanged();
-        client_.pageDidCommitLoading();
+        securityOrigin_.clear();
+        isCommitUnreported_ = true;
+        if (hasOriginOfItsOwn(committedURL_)) {
+            reportCommit();
+        }
     } else if (event == WEBKIT_LOAD_FINISHED && loadState_ == LoadState::committed) {
+        reportCommit();
         client_.pageDidFinishLoading();
     }
 }
 
+void WebKitPage::reportCommit() {
+    if (std::exchange(isCommitUnreported_, false)) {
+        client_.pageDidCommitLoading();
+    }
+}
+
 void WebKitPage::loadFailed(const GError& error) {
+    usersLoad_.reset();
+    if (loadState_ == LoadState::committed) {
+        reportCommit();
+    }
     const bool wasCommitted = std::exchange(loadState_, LoadState::failed) == LoadState::committed;
     const auto code = isCancellation(error) ? WKErrorCode::loadCancelled : WKErrorCode::loadFailed;
     client_.pageDidFailLoading(makeWKError(code, error.message), wasCommitted);
@@ -221,13 +264,105 @@ void WebKitPage::decideResponse(WebKitPolicyDecision* decision) {
     client_.pageDidReceive(response, answer);
 }
 
-void WebKitPage::noteAction(WebKitNavigationAction* action) {
+void WebKitPage::decideAction(WebKitPolicyDecision* decision) {
+    WebKitNavigationAction* action = navigationActionOf(decision);
+    NotedAction noted{.uri = requestURIOf(action)};
+    if (webkit_navigation_action_is_redirect(action) != FALSE) {
+        noted.isRedirect = true;
+        decideRedirect(decision, std::move(noted), isRedirectForMainFrame(action));
+    } else if (clickedLink_ && !clickedLink_->decision && clickedLink_->click.uri == noted.uri) {
+        clickedLink_->decision = std::shared_ptr(retainObject(decision));
+    } else {
+        note(std::move(noted));
+        webkit_policy_decision_use(decision);
+    }
+}
+
+void WebKitPage::decideRedirect(WebKitPolicyDecision* decision, NotedAction action,
+                                std::optional<bool> isForMainFrame) {
+    if (isForMainFrame == true && usersLoad_) {
+        action.usersLinkOrigin = usersLoad_->documentOrigin;
+    }
+    note(action);
+    if (isForMainFrame) {
+        ask(decision, action, *isForMainFrame);
+    } else {
+        webkit_policy_decision_use(decision);
+    }
+}
+
+void WebKitPage::note(NotedAction action) {
     if (notedActions_.size() == notedActionsKept) {
         notedActions_.erase(notedActions_.begin());
     }
-    notedActions_.push_back({.uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)),
-                             .isUserGesture = webkit_navigation_action_is_user_gesture(action) != FALSE,
-                             .isRedirect = webkit_navigation_action_is_redirect(action) != FALSE});
+    notedActions_.push_back(std::move(action));
+}
+
+void WebKitPage::ask(WebKitPolicyDecision* decision, const NotedAction& action, bool isForMainFrame,
+                     std::function<void()> whenAllowed) {
+    const auto url = urlFrom(action.uri.c_str());
+    if (!url) {
+        webkit_policy_decision_ignore(decision);
+        return;
+    }
+    client_.pageWillNavigate(
+        {.request = {*url},
+         .targetFrame = WKFrameInfo{.isMainFrame = isForMainFrame, .securityOrigin = action.usersLinkOrigin},
+         .isUserGesture = !action.usersLinkOrigin.empty(),
+         .isRedirect = action.isRedirect},
+        [page = std::weak_ptr(self_), kept = std::shared_ptr(retainObject(decision)),
+         whenAllowed = std::move(whenAllowed)](WKNavigationActionPolicy policy) {
+            const bool isAllowed = policy == WKNavigationActionPolicy::allow;
+            if (isAllowed && whenAllowed && !page.expired()) {
+                whenAllowed();
+            }
+            decide(kept.get(), isAllowed);
+        });
+}
+
+void WebKitPage::watchReported(const MainFrameWatch::Report& report) {
+    if (const auto* started = std::get_if<MainFrameWatch::DocumentStarted>(&report)) {
+        securityOrigin_ = started->origin;
+        reportCommit();
+    } else if (const auto* clicked = std::get_if<MainFrameWatch::LinkClicked>(&report)) {
+        if (clickedLink_ && clickedLink_->decision) {
+            note({.uri = clickedLink_->click.uri});
+            webkit_policy_decision_use(clickedLink_->decision.get());
+        }
+        clickedLink_ = ClickedLink{.click = *clicked};
+    } else if (const auto* handled = std::get_if<MainFrameWatch::ClickHandled>(&report)) {
+        clickHandled(*handled);
+    } else if (const auto* stopped = std::get_if<MainFrameWatch::FormStopped>(&report)) {
+        formStopped(*stopped);
+    }
+}
+
+void WebKitPage::formStopped(const MainFrameWatch::FormStopped& stopped) {
+    if (const auto url = urlFrom(stopped.uri.c_str())) {
+        client_.pageWillNavigate(
+            {.request = {*url},
+             .targetFrame = WKFrameInfo{.isMainFrame = true, .securityOrigin = stopped.documentOrigin}},
+            [](WKNavigationActionPolicy) {});
+    }
+}
+
+void WebKitPage::clickHandled(const MainFrameWatch::ClickHandled& handled) {
+    if (!clickedLink_ || clickedLink_->click.uri != handled.uri) {
+        return;
+    }
+    const ClickedLink link = *std::exchange(clickedLink_, std::nullopt);
+    if (!link.decision) {
+        return;
+    }
+    // A handler that prevented the click may still have sent some frame to the same address.
+    if (handled.wasPrevented) {
+        note({.uri = link.click.uri});
+        webkit_policy_decision_use(link.decision.get());
+        return;
+    }
+    const NotedAction action{.uri = link.click.uri, .usersLinkOrigin = link.click.documentOrigin};
+    note(action);
+    ask(link.decision.get(), action, true, [this, click = link.click] { usersLoad_ = click; });
 }
 
 void WebKitPage::decideNewWindow(WebKitPolicyDecision* decision) {
@@ -237,8 +372,7 @@ void WebKitPage::decideNewWindow(WebKitPolicyDecision* decision) {
         webkit_policy_decision_ignore(decision);
         return;
     }
-    const WKNavigationAction newWindow{.request = URLRequest{.url = *url},
-                                       .isUserGesture = webkit_navigation_action_is_user_gesture(action) != FALSE};
+    const WKNavigationAction newWindow{.request = URLRequest{.url = *url}};
     client_.pageWillNavigate(newWindow,
                              [kept = std::shared_ptr(retainObject(decision))](WKNavigationActionPolicy policy) {
                                  decide(kept.get(), policy == WKNavigationActionPolicy::allow);
@@ -268,11 +402,12 @@ void WebKitPage::decideNavigationThenResponse(WebKitPolicyDecision* decision) {
             webkit_policy_decision_ignore(kept.get());
         }
     };
-    client_.pageWillNavigate({.request = {*url},
-                              .targetFrame = WKFrameInfo{.isMainFrame = isMainFrame},
-                              .isUserGesture = action.isUserGesture,
-                              .isRedirect = action.isRedirect},
-                             answer);
+    client_.pageWillNavigate(
+        {.request = {*url},
+         .targetFrame = WKFrameInfo{.isMainFrame = isMainFrame, .securityOrigin = action.usersLinkOrigin},
+         .isUserGesture = !action.usersLinkOrigin.empty(),
+         .isRedirect = action.isRedirect},
+        answer);
 }
 
 void WebKitPage::uriChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Gtk/detail/MainFrameWatch.hpp"
 #include "platform/Gtk/detail/WebKitSession.hpp"
 #include "platform/Gtk/detail/WebKitUserContent.hpp"
 #include "platform/Web/WebEngine.hpp"
@@ -13,6 +14,7 @@ public:
 
     std::shared_ptr<NativeContent> content() override { return content_; }
     std::optional<URL> url() const override { return committedURL_; }
+    std::string securityOrigin() const override { return securityOrigin_; }
     void apply(const Settings& settings) override;
     void setUserContent(const std::vector<WKUserScript>& scripts,
                         const std::vector<std::string>& handlerNames) override;
@@ -26,15 +28,35 @@ private:
     /// A frame's navigation, until the engine's response decision says which frame it is for.
     struct NotedAction {
         std::string uri;
-        bool isUserGesture = false;
+        /// The user's own link in the main frame's document, of this origin; empty for any other navigation.
+        std::string usersLinkOrigin;
         bool isRedirect = false;
+    };
+
+    /// A link that the user clicked in the main frame's document, while the page's handlers have the click.
+    struct ClickedLink {
+        MainFrameWatch::LinkClicked click;
+        /// The engine's request to follow it, held until the handlers are done.
+        std::shared_ptr<WebKitPolicyDecision> decision;
     };
 
     void connectSignals();
     void loadChanged(WebKitLoadEvent event);
     void loadFailed(const GError& error);
     void decideResponse(WebKitPolicyDecision* decision);
-    void noteAction(WebKitNavigationAction* action);
+    void decideAction(WebKitPolicyDecision* decision);
+    /// A redirect's request says whether it is for a document of the main frame or of a subframe.
+    void decideRedirect(WebKitPolicyDecision* decision, NotedAction action, std::optional<bool> isForMainFrame);
+    void note(NotedAction action);
+    /// Asks the client about a navigation of a frame that is known, and answers the engine as it says.
+    void ask(WebKitPolicyDecision* decision, const NotedAction& action, bool isForMainFrame,
+             std::function<void()> whenAllowed = {});
+    void watchReported(const MainFrameWatch::Report& report);
+    void clickHandled(const MainFrameWatch::ClickHandled& handled);
+    /// The delegate hears of it too, though nothing of the form is sent whatever it answers.
+    void formStopped(const MainFrameWatch::FormStopped& stopped);
+    /// The main frame's new document is reported once its origin is known, when its address does not say.
+    void reportCommit();
     void decideNewWindow(WebKitPolicyDecision* decision);
     /// Asks about the navigation that the response ends, then about the response.
     void decideNavigationThenResponse(WebKitPolicyDecision* decision);
@@ -48,7 +70,13 @@ private:
     std::shared_ptr<NativeContent> content_;
     LoadState loadState_ = LoadState::provisional;
     std::optional<URL> committedURL_;
+    std::string securityOrigin_;
+    bool isCommitUnreported_ = false;
     std::vector<NotedAction> notedActions_;
+    std::optional<ClickedLink> clickedLink_;
+    /// The user's link that the main frame's load follows, through any redirects.
+    std::optional<MainFrameWatch::LinkClicked> usersLoad_;
+    MainFrameWatch watch_;
     /// For decisions that are answered later, when the page may be gone.
     std::shared_ptr<WebKitPage*> self_ = std::make_shared<WebKitPage*>(this);
     std::vector<SignalConnection> connections_;

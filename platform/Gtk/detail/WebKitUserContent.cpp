@@ -2,6 +2,7 @@
 
 #include "platform/Foundation/JSON.hpp"
 #include "platform/Foundation/URL.hpp"
+#include "platform/Gtk/detail/MainFrameWatch.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +10,6 @@
 
 namespace platform {
 namespace {
-
-constexpr const char* privateWorld = "platform";
 
 // The page's handlers hand each message to the relay in a DOM event, as one text: the handler's name, a line break and
 // the body as JSON, which holds no line break. The events go to `performance`, which both worlds see and where no
@@ -57,6 +56,16 @@ constexpr const char* handlersScript = R"js((names => {
     });
     window.webkit ??= { messageHandlers: Object.fromEntries(names.map(name => [name, handler(name)])) };
 }))js";
+
+// A document that relaxes `document.domain` lets every document that does the same, on any port of a parent domain,
+// into its own world: into its handlers and its `performance`. The main frame's document keeps its origin, as a
+// document of an origin-keyed agent cluster does, and the assignment does nothing.
+constexpr const char* originScript = R"js(Object.defineProperty(Document.prototype, 'domain', {
+    get: Object.getOwnPropertyDescriptor(Document.prototype, 'domain').get,
+    set() {},
+    enumerable: true,
+    configurable: false,
+});)js";
 
 /// Takes the text up to the next line break, or all that is left.
 std::optional<std::string_view> nextLine(std::string_view& text) {
@@ -142,6 +151,8 @@ void WebKitUserContent::setScripts(const std::vector<WKUserScript>& scripts,
         const std::string names = writeJSON(Array(handlerNames.begin(), handlerNames.end())).value_or("[]");
         add({.source = relayScript, .isForMainFrameOnly = true}, privateWorld);
         add({.source = handlersScript + ("(" + names + ");"), .isForMainFrameOnly = true});
+        add({.source = MainFrameWatch::script(), .isForMainFrameOnly = true}, privateWorld);
+        add({.source = originScript, .isForMainFrameOnly = true});
     }
     // A script that is still to run keeps its number, which a document may be telling already.
     std::map<int, FirstDocumentScript> waiting = std::exchange(firstDocumentScripts_, {});

@@ -24,6 +24,9 @@ namespace platform {
 /// engine before it answers anything that the document asks later: so no later document gets it.
 class WebKitUserContent {
 public:
+    /// Where the platform's own scripts run, out of the page's reach.
+    static constexpr const char* privateWorld = "platform";
+
     /// The receiver gets what the main frame posted, in order, a few messages at a time. `didRunFirstDocumentScript`
     /// hears of each script for the first document only when it has run, and it runs in no document after that.
     WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver,

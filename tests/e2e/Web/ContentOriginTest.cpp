@@ -32,6 +32,16 @@ TEST_F(ContentOriginTest, AnotherPortOfTheSameHostFindsNoSavedDataAndIsNotHeard)
                 ElementsAre(HasSubstr("https://" + otherPortHost())));
 }
 
+TEST_F(ContentOriginTest, AnotherPortThatSharesTheDocumentsDomainIsStillNotHeard) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    run("document.domain = location.hostname");
+    run("addFrame('https://" + otherPortHost() + "/frame.html?relaxed&attack')");
+    ASSERT_TRUE(becomesTrue("frameReports.length === 1"));
+    EXPECT_THAT(delegate->calls, IsEmpty());
+    run("post({name: 'leave'})");
+    EXPECT_THAT(delegate->calls, ElementsAre("DidTriggerLeave"));
+}
+
 TEST_F(ContentOriginTest, SavedDataComesBackWhateverItsKeysAndSurrogates) {
     // As `JSON.stringify` writes it: a lone surrogate as an escape, a pair as it stands.
     const std::string saved = R"({"hasOwnProperty":"1","__proto__":"2","constructor":"3","toString":"4",)"

@@ -27,7 +27,8 @@ protected:
         fs::create_directories(applications);
         writeFile(applications / "browser.desktop",
                   "[Desktop Entry]\nType=Application\nName=Browser\nExec=" + handler.string() + " %u\n");
-        writeFile(applications / "mimeapps.list", "[Default Applications]\nx-scheme-handler/https=browser.desktop\n");
+        writeFile(applications / "mimeapps.list", "[Default Applications]\nx-scheme-handler/https=browser.desktop\n"
+                                                  "x-scheme-handler/mailto=browser.desktop\n");
         linksFile_ = handler.string() + ".links";
     }
 
@@ -38,6 +39,20 @@ protected:
     }
 
     std::string foreignPage(const std::string& path) const { return "https://" + foreignHost() + path; }
+    std::string contentPage(const std::string& path) const { return "https://" + contentHost() + path; }
+
+    /// Covers the page with a link, which the user can then click.
+    void addLink(const std::string& address) {
+        run("document.body.append(Object.assign(document.createElement('a'), {href: '" + address +
+            "', style: 'position: fixed; inset: 0; background: #0f0'}))");
+        ASSERT_TRUE(screen.shows(UIColor::rgb(0x00FF00), {100, 100}));
+    }
+
+    /// Whether the card asked any server for the address.
+    bool wasRequested(const std::string& address) const {
+        return std::ranges::any_of(server.requests(),
+                                   [&](const auto& request) { return request.ends_with(" " + address); });
+    }
 
     /// Where the refusals are logged.
     std::vector<std::string> refusals() const { return log.messages(VLogger::Level::warning, Tag::network()); }
@@ -83,31 +98,134 @@ TEST_F(OriginTest, AForeignFrameCannotTakeTheMainFrame) {
     expectTheContentPageKeepsTheBridge();
 }
 
-TEST_F(OriginTest, ALinkThatTheUserFollowsElsewhereGoesToTheDesktop) {
+TEST_F(OriginTest, TheUsersOwnLinksGoToTheDesktopWithoutTheCardRequestingThem) {
     ASSERT_NO_FATAL_FAILURE(open());
-    const std::string link = foreignPage("/helpers.html?from=link");
-    run("document.body.append(Object.assign(document.createElement('a'), {href: '" + link +
-        "', style: 'position: fixed; inset: 0; background: #0f0'}))");
-    ASSERT_TRUE(screen.shows(UIColor::rgb(0x00FF00), {100, 100}));
-    screen.click({100, 100});
-    EXPECT_THAT(linksHandedOver(1), ElementsAre(link));
+    server.redirect("/short", foreignPage("/helpers.html?shortened"));
+    server.redirect("/away", foreignPage("/helpers.html?moved"));
+    struct Case {
+        std::string link;
+        std::string handedOver;
+        bool byKey = false;
+    };
+    const Case cases[] = {
+        {foreignPage("/helpers.html?straight"), foreignPage("/helpers.html?straight")},
+        {foreignPage("/short"), foreignPage("/short")},
+        // The content's own link that its server sends elsewhere: the first address outside its origin.
+        {contentPage("/away"), foreignPage("/helpers.html?moved")},
+        {"mailto:ada@shop.test?subject=Hello", "mailto:ada@shop.test?subject=Hello"},
+        {foreignPage("/helpers.html?key"), foreignPage("/helpers.html?key"), true},
+    };
+    std::size_t count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_NO_FATAL_FAILURE(addLink(c.link));
+        if (c.byKey) {
+            run("document.querySelector('a').focus()");
+            screen.pressKey("Return");
+        } else {
+            screen.click({100, 100});
+        }
+        EXPECT_THAT(linksHandedOver(++count), Contains(c.handedOver));
+        EXPECT_EQ(run("document.querySelector('a').remove(); location.host"), contentHost());
+    }
+    EXPECT_TRUE(wasRequested(contentPage("/away")));
+    for (const Case& c : cases) {
+        EXPECT_FALSE(wasRequested(c.handedOver)) << c.handedOver;
+    }
     EXPECT_THAT(refusals(), IsEmpty());
-    expectTheContentPageKeepsTheBridge();
-
-    // A script of the page cannot do the same.
-    run("setTimeout(() => { location = '" + link + "'; }, 1500)");
-    ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
-    EXPECT_THAT(linksHandedOver(1), SizeIs(1));
     expectTheContentPageKeepsTheBridge();
 }
 
-TEST_F(OriginTest, AMainFrameSentToABlankDocumentGetsTheContentBack) {
+TEST_F(OriginTest, WhatIsNotTheUsersOwnLinkGoesNowhere) {
     ASSERT_NO_FATAL_FAILURE(open());
-    run("setTimeout(() => { location = 'about:blank'; })");
-    ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
-    EXPECT_THAT(refusals(), ElementsAre(HasSubstr("shows a document of about:")));
-    ASSERT_TRUE(becomesTrue("location.host === '" + contentHost() + "' && document.readyState === 'complete'"));
+    server.redirect("/away", foreignPage("/helpers.html?moved"));
+    const std::string away = foreignPage("/helpers.html?left");
+    struct Case {
+        const char* way;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"a script", "location = '" + away + "'"},
+        {"a script through the content's redirect", "location = '/away'"},
+        {"a script's click", "Object.assign(document.createElement('a'), {href: '" + away + "'}).click()"},
+        {"a refresh", "document.head.append(Object.assign(document.createElement('meta'), "
+                      "{httpEquiv: 'refresh', content: '0; url=" +
+                          away + "'}))"},
+        {"a form's script", "const form = Object.assign(document.createElement('form'), {method: 'post', action: '" +
+                                away + "'}); document.body.append(form); form.requestSubmit()"},
+        {"a form's submit", "const form = Object.assign(document.createElement('form'), {method: 'post', action: '" +
+                                away + "'}); document.body.append(form); form.submit()"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const std::size_t before = refusals().size();
+        run("setTimeout(() => { " + c.script + " })");
+        ASSERT_TRUE(support::waitUntil([&] { return refusals().size() > before; }));
+        EXPECT_EQ(run("location.host"), contentHost());
+    }
+    EXPECT_FALSE(wasRequested(foreignPage("/helpers.html?moved")));
+    EXPECT_THAT(linksHandedOver(0), IsEmpty());
     expectTheContentPageKeepsTheBridge();
+}
+
+TEST_F(OriginTest, AFormThatTheUserSendsElsewhereSendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string action = foreignPage("/helpers.html?form");
+    run("document.body.innerHTML = `<form method=post target=_top action='" + action +
+        "'><input name=card value=secret><button style='position: fixed; inset: 0; background: #0f0'>Pay</button>"
+        "</form>`");
+    ASSERT_TRUE(screen.shows(UIColor::rgb(0x00FF00), {100, 100}));
+    screen.click({100, 100});
+    ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
+    EXPECT_THAT(refusals(), ElementsAre("Refused to let the page leave for https://" + foreignHost()));
+    EXPECT_FALSE(wasRequested(action));
+    EXPECT_THAT(linksHandedOver(0), IsEmpty());
+    EXPECT_EQ(run("location.host"), contentHost());
+}
+
+TEST_F(OriginTest, AClickThatThePageHandlesItselfIsLeftToIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(addLink(foreignPage("/helpers.html?handled")));
+    // The page's own listener runs after the platform's has seen the click, and still has the last word.
+    run("addEventListener('click', event => { event.preventDefault(); received.clicked = true; })");
+    screen.click({100, 100});
+    ASSERT_TRUE(becomesTrue("received.clicked === true"));
+    EXPECT_THAT(linksHandedOver(0), IsEmpty());
+    EXPECT_THAT(refusals(), IsEmpty());
+}
+
+TEST_F(OriginTest, AFrameGivenTheSDKsCallOpensNothing) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string destination = foreignPage("/helpers.html?obeyed");
+    run("addFrame('" + foreignPage("/obeys.html#") + addingPercentEncoding(destination, URLCharacters::unreserved) +
+        "')");
+    ASSERT_TRUE(becomesTrue("frameReports.includes('ready')"));
+    // The content passes each call on to its frame, with what the engine takes for a gesture of the user.
+    const auto passOn = [&](const std::string& message) {
+        controller->triggerAddOffering(*make<VosketOfferingRequest>(
+            Dictionary{{"answerWith", "frames[0].postMessage('" + message + "', '*'), 'adding'"}}, Dictionary{}));
+    };
+    int reports = 1;
+    for (const char* attempt : {"open", "top"}) {
+        SCOPED_TRACE(attempt);
+        passOn(attempt);
+        ASSERT_TRUE(becomesTrue("frameReports.length === " + std::to_string(++reports)));
+        // The engine lets the frame send the top elsewhere only when that frame itself has the user's gesture.
+        EXPECT_EQ(run("frameReports.at(-1)"), (Dictionary{{attempt, false}}));
+    }
+    EXPECT_THAT(refusals(), IsEmpty());
+    EXPECT_THAT(linksHandedOver(0), IsEmpty());
+    expectTheContentPageKeepsTheBridge();
+}
+
+TEST_F(OriginTest, TheContentsOwnBlankDocumentIsShown) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    delegate->loads.clear();
+    run("setTimeout(() => { location = 'about:blank'; })");
+    ASSERT_TRUE(support::waitUntil([&] { return !delegate->loads.empty(); }));
+    EXPECT_EQ(run("location.href"), "about:blank");
+    EXPECT_THAT(delegate->loads, ElementsAre("finished secret-key"));
+    EXPECT_THAT(refusals(), IsEmpty());
 }
 
 TEST_F(OriginTest, TheSDKsCallsRunOnlyInADocumentOfTheContentsOrigin) {

@@ -47,6 +47,9 @@ protected:
 
 TEST_F(NavigationTest, TheMainFrameStaysOnTheContentsOriginAndTheUsersLinksGoToTheDesktop) {
     const WKFrameInfo mainFrame{.isMainFrame = true};
+    // Where the user followed a link: the platform names the document's origin.
+    const WKFrameInfo contents{.isMainFrame = true, .securityOrigin = "https://shop.test:8443"};
+    const WKFrameInfo foreign{.isMainFrame = true, .securityOrigin = "https://shop.test:8444"};
     struct Case {
         const char* link;
         std::optional<WKFrameInfo> frame;
@@ -57,18 +60,25 @@ TEST_F(NavigationTest, TheMainFrameStaysOnTheContentsOriginAndTheUsersLinksGoToT
     };
     const Case cases[] = {
         {"https://shop.test:8443/page?reload", mainFrame, false, false, Policy::allow, false},
-        {"HTTPS://Shop.Test:8443/other", mainFrame, true, true, Policy::allow, false},
+        {"HTTPS://Shop.Test:8443/other", contents, true, true, Policy::allow, false},
         {"https://shop.test:8443/", std::nullopt, false, false, Policy::allow, false},
         {"https://elsewhere.test/", WKFrameInfo{}, false, false, Policy::allow, false},
         {"https://elsewhere.test/", std::nullopt, true, false, Policy::allow, false},
         {"https://shop.test/page", mainFrame, false, false, Policy::cancel, false},
         {"http://shop.test:8443/page", mainFrame, false, false, Policy::cancel, false},
         {"https://elsewhere.test/", mainFrame, false, false, Policy::cancel, false},
-        {"https://elsewhere.test/", mainFrame, true, true, Policy::cancel, false},
         {"about:blank", mainFrame, false, false, Policy::cancel, false},
-        {"https://elsewhere.test/a?b#c", mainFrame, true, false, Policy::cancel, true},
-        {"mailto:ada@shop.test", mainFrame, true, false, Policy::cancel, true},
-        {"javascript:alert(1)", mainFrame, true, false, Policy::cancel, false},
+        // The user's own links, straight or through the content's redirects.
+        {"https://elsewhere.test/a?b#c", contents, true, false, Policy::cancel, true},
+        {"https://elsewhere.test/moved", contents, true, true, Policy::cancel, true},
+        {"mailto:ada@shop.test", contents, true, false, Policy::cancel, true},
+        // A link in a document of another origin, one that the desktop has no handler for, and ones never handed over.
+        {"https://elsewhere.test/", foreign, true, false, Policy::cancel, false},
+        {"tel:+441234", contents, true, false, Policy::cancel, false},
+        {"javascript:alert(1)", contents, true, false, Policy::cancel, false},
+        {"data:text/html,hi", contents, true, false, Policy::cancel, false},
+        {"blob:https://elsewhere.test/1e7a", contents, true, false, Policy::cancel, false},
+        {"file:///etc/passwd", contents, true, false, Policy::cancel, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
@@ -79,25 +89,50 @@ TEST_F(NavigationTest, TheMainFrameStaysOnTheContentsOriginAndTheUsersLinksGoToT
         EXPECT_EQ(page().navigate(action), c.expected);
         EXPECT_EQ(takeOpenedLinks(), c.handedOver ? std::vector<std::string>{c.link} : std::vector<std::string>{});
     }
+    EXPECT_THAT(log.messages(VLogger::Level::info, Tag::network()),
+                ElementsAre("Handing a link to https://elsewhere.test to the desktop",
+                            "Handing a link to https://elsewhere.test to the desktop",
+                            "Handing a link to mailto: to the desktop"));
     EXPECT_THAT(log.messages(VLogger::Level::warning, Tag::network()),
-                ElementsAre("Refused to let the page leave for https://shop.test", _, _, _,
-                            "Refused to let the page leave for about:"));
+                ElementsAre("Refused to let the page leave for https://shop.test", _, _,
+                            "Refused to let the page leave for about:",
+                            "Refused to let the page leave for https://elsewhere.test",
+                            "Refused to let the page leave for tel:", "Refused to let the page leave for javascript:",
+                            "Refused to let the page leave for data:", "Refused to let the page leave for blob:",
+                            "Refused to let the page leave for file:"));
 }
 
-TEST_F(NavigationTest, AForeignDocumentThatWasNeverAskedAboutGivesWayToTheContent) {
+TEST_F(NavigationTest, AForeignDocumentGivesWayToTheContentThroughItsOwnLoad) {
     const std::string content = "https://shop.test:8443/page?api_key=key&locale=en_GB";
     const auto loads = [&] { return std::exchange(page().loads, {}); };
+    controller->display(*make<UIView>());
+    ASSERT_THAT(loads(), ElementsAre(content));
     page().commit(url(content));
+    page().finishLoading();
+
+    // A blank document of no origin, as the content's own script makes it, is shown.
+    page().commit(url("about:blank"));
+    page().finishLoading();
     EXPECT_THAT(loads(), IsEmpty());
 
-    for (const char* foreign : {"about:blank", "https://shop.test:8444/page"}) {
-        page().commit(url(foreign));
-        EXPECT_THAT(loads(), ElementsAre(content)) << foreign;
+    struct Foreign {
+        const char* address;
+        std::string origin;
+    };
+    for (const Foreign& foreign : {Foreign{"https://shop.test:8444/page", "https://shop.test:8444"},
+                                   Foreign{"about:blank", "https://elsewhere.test"}, Foreign{"about:blank", ""},
+                                   Foreign{"data:text/html,hi", "null"}}) {
+        SCOPED_TRACE(foreign.address + (" of " + foreign.origin));
+        const int stops = page().stops;
+        page().commit(url(foreign.address), foreign.origin);
+        EXPECT_THAT(loads(), ElementsAre(content));
+        EXPECT_EQ(page().stops, stops + 1);
         page().commit(url(content));
+        page().finishLoading();
     }
     // Should the content itself come back foreign, it is not loaded again and again.
-    page().commit(url("about:blank"));
-    page().commit(url("about:blank"));
+    page().commit(url("https://shop.test:8444/page"));
+    page().commit(url("https://shop.test:8444/page"));
     EXPECT_THAT(loads(), ElementsAre(content));
 }
 

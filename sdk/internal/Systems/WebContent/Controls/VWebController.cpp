@@ -90,7 +90,8 @@ void VWebController::webViewDecidePolicyForNavigationAction(WKWebView&, const WK
     }
     decisionHandler(WKNavigationActionPolicy::cancel);
     const std::string destination = whence(url);
-    if (action.isUserGesture && !action.isRedirect) {
+    const bool isUsersLink = action.isUserGesture && action.targetFrame->securityOrigin == contentOrigin();
+    if (isUsersLink && UIApplication::shared().canOpenURL(url)) {
         v_logger().info([&] { return "Handing a link to " + destination + " to the desktop"; }, Tag::network());
         UIApplication::shared().open(url);
     } else {
@@ -123,7 +124,11 @@ void VWebController::webViewDecidePolicy(WKWebView& webView, const URLResponse& 
 
 void VWebController::webViewDidCommit(WKWebView& webView) {
     const auto url = webView.url();
-    if (!url || isOfContentOrigin(*url)) {
+    // A document whose address has no origin, such as `about:blank`, says its own. A blank one of none, which no page
+    // can reach, is shown as it is; one of another origin is that origin's.
+    const std::string origin = url && url->origin() ? *url->origin() : webView.securityOrigin();
+    const bool isBlankOfNoOrigin = url && url->scheme() == "about" && origin == "null";
+    if (!url || origin == contentOrigin() || isBlankOfNoOrigin) {
         isReturningToContent_ = false;
         return;
     }

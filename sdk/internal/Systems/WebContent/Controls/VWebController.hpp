@@ -29,12 +29,14 @@ public:
 
     void userContentControllerDidReceive(WKUserContentController& controller, const WKScriptMessage& message) override;
 
-    /// The main frame may go to another origin only by the user's hand, and then the link goes to the desktop instead.
+    /// The main frame may not go to another origin. The user's own link in a document of the content's origin goes to
+    /// the desktop instead, when the desktop has a handler for it.
     void webViewDecidePolicyForNavigationAction(WKWebView& webView, const WKNavigationAction& action,
                                                 const ActionDecisionHandler& decisionHandler) override;
     void webViewDecidePolicy(WKWebView& webView, const URLResponse& response,
                              const DecisionHandler& decisionHandler) override;
-    /// A document that came without a response, and so was never asked about, is not kept when it is foreign.
+    /// A document that came without a response, and so was never asked about, is not kept when it is of another origin;
+    /// one of no origin, such as the main frame's `about:blank`, is.
     void webViewDidCommit(WKWebView& webView) override;
     void webViewDidFinish(WKWebView& webView) override;
     void webViewDidFail(WKWebView& webView, const NSError& error) override;

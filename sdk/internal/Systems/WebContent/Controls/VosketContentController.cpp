@@ -216,9 +216,7 @@ void VosketContentController::webControllerDidFailLoading(VWebController&, const
 }
 
 void VosketContentController::webControllerDidLeaveContent(VWebController&) {
-    if (const auto request = contentRequest()) {
-        webContent()->load(*request);
-    }
+    refreshContent();
 }
 
 void VosketContentController::webControllerDidLosePage(VWebController&) {

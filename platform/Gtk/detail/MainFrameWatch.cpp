@@ -1,0 +1,110 @@
+#include "platform/Gtk/detail/MainFrameWatch.hpp"
+
+#include "platform/Foundation/JSON.hpp"
+
+namespace platform {
+namespace {
+
+constexpr const char* handlerName = "mainframe";
+
+// A capturing listener of the window hears a click before any listener of the page; a timer of its own runs once the
+// click's task is over, and with it the engine's request to follow the link, unless a handler prevented it. Only a
+// plain click that the engine itself made counts, and only on a link that leads the main frame somewhere. Links to
+// `javascript:` run in the page, and `about:` ones make no request.
+//
+// A form that would take the main frame to another origin is stopped before any handler of the page sees it, whoever
+// submitted it; the engine would send it before anyone could ask which frame it is for.
+constexpr const char* watchScript = R"js(
+window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.stringify(value));
+if (!window.watchesMainFrame) {
+    window.watchesMainFrame = true;
+    const isPlain = event =>
+        event.isTrusted && event.button === 0 && !(event.ctrlKey || event.shiftKey || event.altKey || event.metaKey);
+    const linkOf = event =>
+        event.composedPath().find(node => node instanceof HTMLAnchorElement || node instanceof HTMLAreaElement);
+    const leadsTheMainFrame = target => {
+        const chosen = target || document.querySelector('base[target]')?.target || '';
+        return ['', '_self', '_top', '_parent'].includes(chosen.toLowerCase());
+    };
+    addEventListener('click', event => {
+        const link = isPlain(event) ? linkOf(event) : undefined;
+        if (!link || !link.hasAttribute('href') || link.hasAttribute('download') || !leadsTheMainFrame(link.target)) {
+            return;
+        }
+        const uri = link.href;
+        if (/^(javascript|about):/i.test(uri)) {
+            return;
+        }
+        report({ clicked: uri, origin: location.origin });
+        setTimeout(() => report({ handled: uri, prevented: event.defaultPrevented }));
+    }, true);
+    addEventListener('submit', event => {
+        const form = event.target;
+        const submitter = event.submitter;
+        // A form's own members can be hidden by its fields' names.
+        const ofForm = name => Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, name).get.call(form);
+        const chosen = (attribute, property) =>
+            submitter?.hasAttribute(attribute) ? submitter[property] : ofForm(property.slice(4).toLowerCase());
+        if (!(form instanceof HTMLFormElement) || chosen('formmethod', 'formMethod') === 'dialog') {
+            return;
+        }
+        const uri = chosen('formaction', 'formAction');
+        const destination = URL.parse(uri);
+        if (!destination || destination.protocol === 'javascript:' || destination.origin === location.origin ||
+            !leadsTheMainFrame(chosen('formtarget', 'formTarget'))) {
+            return;
+        }
+        event.preventDefault();
+        report({ refused: uri, origin: location.origin });
+    }, true);
+}
+report({ started: self.origin });
+)js";
+
+const std::string* stringAt(const Dictionary& dictionary, const char* key) {
+    const auto found = dictionary.find(key);
+    return found != dictionary.end() ? found->second.asString() : nullptr;
+}
+
+} // namespace
+
+MainFrameWatch::MainFrameWatch(WebKitUserContentManager* manager, const char* world,
+                               std::function<void(const Report&)> receiver) {
+    const auto receive = [receiver = std::move(receiver)](JSCValue* value) {
+        if (const auto report = parse(takeString(jsc_value_to_string(value)))) {
+            receiver(*report);
+        }
+    };
+    connection_ = SignalConnection(manager, (std::string("script-message-received::") + handlerName).c_str(), receive);
+    webkit_user_content_manager_register_script_message_handler(manager, handlerName, world);
+}
+
+const char* MainFrameWatch::script() {
+    return watchScript;
+}
+
+std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view text) {
+    const auto value = parseJSON(text);
+    const Dictionary* dictionary = value ? value->asDictionary() : nullptr;
+    if (dictionary == nullptr) {
+        return std::nullopt;
+    }
+    if (const auto* origin = stringAt(*dictionary, "started")) {
+        return DocumentStarted{*origin};
+    }
+    const auto* origin = stringAt(*dictionary, "origin");
+    if (const auto* uri = stringAt(*dictionary, "clicked"); uri != nullptr && origin != nullptr) {
+        return LinkClicked{*uri, *origin};
+    }
+    if (const auto* uri = stringAt(*dictionary, "refused"); uri != nullptr && origin != nullptr) {
+        return FormStopped{*uri, *origin};
+    }
+    const auto found = dictionary->find("prevented");
+    const auto prevented = found != dictionary->end() ? found->second.asBool() : std::nullopt;
+    if (const auto* uri = stringAt(*dictionary, "handled"); uri != nullptr && prevented) {
+        return ClickHandled{*uri, *prevented};
+    }
+    return std::nullopt;
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Gtk/detail/SignalConnection.hpp"
+
+#include <webkit/webkit.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+/// Sees, from a private script world of the main frame, what the engine cannot say: which document the main frame
+/// shows, which link the user's own click or key follows there, and which form would take it to another origin. No
+/// script of the page and no frame reaches the handler that it reports to.
+class MainFrameWatch {
+public:
+    /// A document begins in the main frame, of this origin as `self.origin` writes it, which for an `about:blank` of
+    /// the main frame is "null".
+    struct DocumentStarted {
+        std::string origin;
+    };
+
+    /// The user clicked, or pressed Enter on, a link that the main frame is to follow, in a document of this origin.
+    /// The page's handlers have not seen the click yet.
+    struct LinkClicked {
+        std::string uri;
+        std::string documentOrigin;
+    };
+
+    /// The page's handlers are done with that click. The engine has asked to follow it by now, unless they prevented
+    /// its default.
+    struct ClickHandled {
+        std::string uri;
+        bool wasPrevented = false;
+    };
+
+    /// A form of a document of this origin was to take the main frame to another origin, and was stopped before the
+    /// engine saw it.
+    struct FormStopped {
+        std::string uri;
+        std::string documentOrigin;
+    };
+
+    using Report = std::variant<DocumentStarted, LinkClicked, ClickHandled, FormStopped>;
+
+    /// The receiver gets the reports in the page's order.
+    MainFrameWatch(WebKitUserContentManager* manager, const char* world, std::function<void(const Report&)> receiver);
+
+    /// For that world, at the start of the main frame's documents.
+    static const char* script();
+
+    /// Nothing for what the script does not write.
+    static std::optional<Report> parse(std::string_view text);
+
+private:
+    SignalConnection connection_;
+};
+
+} // namespace platform
