@@ -2,6 +2,7 @@
 
 #include "platform/Runtime/Diagnostics.hpp"
 #include "platform/UI/detail/layout/Node.hpp"
+#include "platform/UI/detail/layout/Term.hpp"
 
 #include <cmath>
 
@@ -39,6 +40,24 @@ Meaning meaningOf(Attribute attribute) {
     return {Axis::vertical, false, 1};
 }
 
+bool holds(double value, NSLayoutConstraint::Relation relation, double constant) {
+    switch (relation) {
+    case NSLayoutConstraint::Relation::lessThanOrEqual:
+        return value <= constant + tolerance;
+    case NSLayoutConstraint::Relation::equal:
+        return std::abs(value - constant) <= tolerance;
+    case NSLayoutConstraint::Relation::greaterThanOrEqual:
+        break;
+    }
+    return value >= constant - tolerance;
+}
+
+std::string comparison(double value, NSLayoutConstraint::Relation relation, double constant) {
+    return NSStringFromCGFloat(value) + " " +
+           std::string(NSLayoutConstraint::relationNames[static_cast<std::size_t>(relation)]) + " " +
+           NSStringFromCGFloat(constant);
+}
+
 std::uint64_t nextSerial() {
     static std::uint64_t count = 0;
     return ++count;
@@ -56,19 +75,50 @@ Binding::Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node
 }
 
 Binding::~Binding() {
-    invalidate();
+    markViews();
     for (const Known& known : known_) {
         known.node->removeBinding(*this);
     }
 }
 
 void Binding::invalidate() {
+    markViews();
+    if (isFixed()) {
+        holder_.setNeedsChecking();
+    }
+}
+
+void Binding::markViews() {
     for (const auto& [node, decides] : known_) {
         for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
             if (decides[rawValue(axis)]) {
                 node->setNeedsSolving(axis);
             }
         }
+    }
+}
+
+bool Binding::isFixed() const {
+    return std::ranges::none_of(known_, [](const Known& known) {
+        return known.node->isConstrained() && (known.decides[0] || known.decides[1]);
+    });
+}
+
+void Binding::checkFixed() {
+    if (priority_ < UILayoutPriorityRequired || !isFixed()) {
+        return;
+    }
+    if (!hasFiniteNumbers_) {
+        reportIgnored("its numbers are not finite");
+        return;
+    }
+    double value = 0;
+    for (const auto& [quantity, coefficient] : terms_) {
+        CGRect frame = quantity.node->view().frame();
+        value += coefficient * quantity.in(frame);
+    }
+    if (!holds(value, relation_, constant_)) {
+        reportIgnored("its views keep their frames, by which it comes to " + comparison(value, relation_, constant_));
     }
 }
 
@@ -83,6 +133,10 @@ void Binding::reportIgnored(std::string_view reason) {
     if (!std::exchange(isReported_, true)) {
         NSLog("Ignoring " + constraint_.description() + ": " + std::string(reason));
     }
+}
+
+void Binding::reportNeverHolds(double valueOfTerms) {
+    reportIgnored("it comes to " + comparison(valueOfTerms, relation_, constant_) + " whatever the frames");
 }
 
 /// Positions are measured in the holder, so they include the origins of the views in between.

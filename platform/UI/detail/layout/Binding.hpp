@@ -42,13 +42,20 @@ public:
     /// Greater for a constraint that was activated later.
     std::uint64_t serial() const { return serial_; }
 
-    /// Has the views that it decides on solved again.
+    /// Has the views that it decides on solved again, or, when they all keep their frames, checked.
     void invalidate();
     /// Takes the constraint's new constant and priority, and has the views solved again.
     void constraintDidChange();
 
     /// Logs why the constraint is ignored, the first time only.
     void reportIgnored(std::string_view reason);
+    /// For a required constraint whose terms come to the same however the views are laid out, and miss its constant.
+    void reportNeverHolds(double valueOfTerms);
+
+    /// Whether every view that it decides on keeps its frame, so that it holds or not as the frames stand.
+    bool isFixed() const;
+    /// Logs a required constraint that is fixed and does not hold.
+    void checkFixed();
 
     /// Whether it is one of the component that has this stamp, and makes it so.
     bool stamp(std::uint64_t component) { return std::exchange(component_, component) == component; }
@@ -61,6 +68,7 @@ private:
     };
 
     void addItem(Node& node, NSLayoutConstraint::Attribute attribute, double factor);
+    void markViews();
     /// Makes it known to the view, and, with an axis, makes it decide on the view along that axis.
     void join(Node& node, std::optional<Axis> axis = std::nullopt);
 

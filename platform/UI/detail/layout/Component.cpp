@@ -149,7 +149,12 @@ Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
 /// A number of a frame that no constraint mentions stays as it is.
 void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
-        sources_.at(position)->reportIgnored("it conflicts with other required constraints");
+        Binding& source = *sources_.at(position);
+        if (const LinearExpression& expression = constraints_[position].expression; expression.size() == 0) {
+            source.reportNeverHolds(expression.constant + source.constant());
+        } else {
+            source.reportIgnored("it conflicts with other required constraints");
+        }
     }
     for (const auto& [node, axis, previous, variables] : members_) {
         CGRect frame = node->view().frame();

@@ -78,6 +78,12 @@ void Node::setNeedsSolving(Axis axis) {
     }
 }
 
+void Node::setNeedsChecking() {
+    if (!std::exchange(needsChecking_, true)) {
+        setDirty();
+    }
+}
+
 void Node::place(const CGRect& frame) {
     if (frame == view_.frame()) {
         return;
@@ -180,6 +186,16 @@ void Node::solveIfNeeded() {
     }
 }
 
+/// After the views below have been placed, since they are what such a constraint measures.
+void Node::checkFixedConstraints() {
+    if (!std::exchange(needsChecking_, false)) {
+        return;
+    }
+    for (const auto& constraint : held_.values()) {
+        constraint->binding_->checkFixed();
+    }
+}
+
 /// Constraints are solved on the way down, so that they meet the frames that `layoutSubviews` gave further up.
 void Node::layOutTree() {
     if (!isDirty_ || isLayingOutTree_) {
@@ -197,7 +213,8 @@ void Node::layOutTree() {
     for (const auto& subview : std::vector(view_.subviews())) {
         of(*subview).layOutTree();
     }
-    isDirty_ = needsLayout_ || needsSolving(Axis::horizontal) || needsSolving(Axis::vertical) ||
+    checkFixedConstraints();
+    isDirty_ = needsLayout_ || needsChecking_ || needsSolving(Axis::horizontal) || needsSolving(Axis::vertical) ||
                std::ranges::any_of(view_.subviews(), [](const auto& subview) { return of(*subview).isDirty_; });
     if (const auto controller = neededLayout ? view_.controller_.lock() : nullptr) {
         controller->viewDidLayoutSubviews();

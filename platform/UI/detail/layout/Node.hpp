@@ -62,6 +62,9 @@ public:
     void setNeedsSolving(Axis axis);
     void setSolved(Axis axis) { needsSolving_[rawValue(axis)] = false; }
 
+    /// A constraint that it holds decides on no view that constraints place, and is to be checked in the next pass.
+    void setNeedsChecking();
+
     /// Gives the view the frame that the solver found.
     void place(const CGRect& frame);
 
@@ -77,6 +80,7 @@ private:
     void setDirty();
     void invalidateBindingsOf(const Quantity& quantity);
     void solveIfNeeded();
+    void checkFixedConstraints();
     void layOutTree();
     void layOutView();
 
@@ -87,6 +91,7 @@ private:
     std::array<bool, 2> needsSolving_{};
     bool isConstrained_ = false;
     bool needsLayout_ = true;
+    bool needsChecking_ = false;
     /// This view or one of its descendants needs solving or layout.
     bool isDirty_ = true;
     bool isBeingPlaced_ = false;

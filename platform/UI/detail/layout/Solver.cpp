@@ -15,9 +15,6 @@ namespace {
 using Relation = NSLayoutConstraint::Relation;
 using Row = Tableau::Row;
 
-/// A constraint that is missed by less than this is satisfied.
-constexpr double tolerance = 1e-6;
-
 bool isRequired(const LinearConstraint& constraint) {
     return constraint.priority >= UILayoutPriorityRequired;
 }
