@@ -51,14 +51,14 @@ void NSLayoutConstraint::deactivate(const NSLayoutConstraints& constraints) {
 
 void NSLayoutConstraint::setConstant(CGFloat constant) {
     if (std::exchange(constant_, constant) != constant && binding_) {
-        binding_->constraintDidChange();
+        binding_->invalidate();
     }
 }
 
 void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
     priority = priority > 0 ? std::min(priority, UILayoutPriorityRequired) : 0;
     if (std::exchange(priority_, priority) != priority && binding_) {
-        binding_->constraintDidChange();
+        binding_->invalidate();
     }
 }
 

@@ -84,15 +84,16 @@ void Component::include(Binding& binding) {
     if (binding.stamp(stamp_)) {
         return;
     }
-    const auto terms = binding.terms();
+    const NSLayoutConstraint& constraint = binding.constraint();
     activations_.push_back({binding.serial(), bindings_.size()});
-    bindings_.push_back({&binding, terms_.size(), terms.size(), binding.constant(), binding.priority(),
-                         binding.relation(), binding.hasFiniteNumbers()});
-    for (const auto& [quantity, coefficient] : terms) {
+    const std::size_t firstTerm = terms_.size();
+    binding.forEachTerm([&](const Quantity& quantity, double coefficient) {
         const auto position =
             quantity.node->isConstrained() ? std::optional(member(*quantity.node, quantity.axis)) : std::nullopt;
         terms_.push_back({position, quantity, coefficient});
-    }
+    });
+    bindings_.push_back({&binding, firstTerm, terms_.size() - firstTerm, constraint.constant(), constraint.priority(),
+                         constraint.relation(), binding.hasFiniteNumbers()});
 }
 
 /// The height of a text depends on its width, so all widths come before the heights that they lead to.
@@ -151,7 +152,7 @@ void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
         Binding& source = *sources_.at(position);
         if (const LinearExpression& expression = constraints_[position].expression; expression.size() == 0) {
-            source.reportNeverHolds(expression.constant + source.constant());
+            source.reportNeverHolds(expression.constant + source.constraint().constant());
         } else {
             source.reportIgnored("it conflicts with other required constraints");
         }

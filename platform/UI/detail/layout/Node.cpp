@@ -5,6 +5,7 @@
 #include "platform/UI/UIViewController.hpp"
 #include "platform/UI/detail/layout/Binding.hpp"
 #include "platform/UI/detail/layout/Component.hpp"
+#include "platform/UI/detail/layout/InlineList.hpp"
 
 namespace platform::layout {
 namespace {
@@ -119,7 +120,7 @@ void Node::frameDidChange(CGRect previous) {
 void Node::invalidateBindingsOf(const Quantity& quantity) {
     setNeedsSolving(quantity.axis);
     for (const Reach& reach : bindings()) {
-        if (std::ranges::count(reach.binding->terms(), quantity, &Binding::Term::quantity) > 0) {
+        if (reach.binding->hasTerm(quantity)) {
             reach.binding->invalidate();
         }
     }
