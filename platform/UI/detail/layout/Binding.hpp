@@ -88,6 +88,9 @@ private:
     bool isReported_ = false;
 };
 
+// A reach keeps its axes in the bits that a binding's alignment leaves free.
+static_assert(alignof(Binding) >= 4);
+
 template <typename Function>
 void Binding::forEachViewOf(Node& node, Attribute attribute, Function&& function) const {
     const Meaning meaning = meaningOf(attribute);

@@ -58,8 +58,8 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
         const Member reached = members_[next++];
         reached.node->setSolved(reached.axis);
         for (const Reach& reach : reached.node->bindings()) {
-            if (reach.decides[rawValue(reached.axis)]) {
-                include(*reach.binding);
+            if (reach.decides(reached.axis)) {
+                include(*reach.binding());
             }
         }
     }

@@ -35,7 +35,7 @@ void Node::setConstrained(bool isConstrained) {
         setNeedsSolving(axis);
     }
     for (const Reach& reach : bindings()) {
-        reach.binding->invalidate();
+        reach.binding()->invalidate();
     }
 }
 
@@ -61,11 +61,11 @@ std::shared_ptr<NSLayoutConstraint> Node::release(const Binding& binding) {
 void Node::addBinding(Binding& binding, std::optional<Axis> axis) {
     Reach* reach = bindings_.find(binding.serial());
     if (reach == nullptr) {
-        bindings_.insert(binding.serial(), {&binding});
+        bindings_.insert(binding.serial(), Reach(binding));
         reach = bindings_.find(binding.serial());
     }
     if (axis) {
-        reach->decides[rawValue(*axis)] = true;
+        reach->setDecides(*axis);
     }
 }
 
@@ -120,8 +120,8 @@ void Node::frameDidChange(CGRect previous) {
 void Node::invalidateBindingsOf(const Quantity& quantity) {
     setNeedsSolving(quantity.axis);
     for (const Reach& reach : bindings()) {
-        if (reach.binding->hasTerm(quantity)) {
-            reach.binding->invalidate();
+        if (reach.binding()->hasTerm(quantity)) {
+            reach.binding()->invalidate();
         }
     }
 }
@@ -130,8 +130,8 @@ void Node::willLeaveSuperview() {
     // A copy, for the list shrinks on the way.
     InlineList<NSLayoutConstraint*, 8> heldAbove;
     for (const Reach& reach : bindings()) {
-        if (&reach.binding->holder() != this) {
-            heldAbove.push_back(&reach.binding->constraint());
+        if (&reach.binding()->holder() != this) {
+            heldAbove.push_back(&reach.binding()->constraint());
         }
     }
     for (NSLayoutConstraint* constraint : heldAbove) {

@@ -5,6 +5,7 @@
 #include "platform/UI/detail/layout/Quantity.hpp"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -12,13 +13,24 @@ namespace platform::layout {
 
 class Binding;
 
-/// A binding that is known to a view, and the axes along which it decides on the view's numbers.
-struct Reach {
-    Binding* binding = nullptr;
-    /// By axis.
-    std::array<bool, 2> decides{};
+/// A binding that is known to a view, and the axes along which it decides on the view's numbers. A view may be known
+/// to tens of thousands, so they share one word: a binding's address leaves its lowest bits free for the axes.
+class Reach {
+public:
+    Reach() = default;
+    explicit Reach(Binding& binding) : word_(std::bit_cast<std::uintptr_t>(&binding)) {}
 
-    explicit operator bool() const { return binding != nullptr; }
+    Binding* binding() const { return std::bit_cast<Binding*>(word_ & ~axisBits); }
+    bool decides(Axis axis) const { return (word_ & bitOf(axis)) != 0; }
+    void setDecides(Axis axis) { word_ |= bitOf(axis); }
+
+    explicit operator bool() const { return word_ != 0; }
+
+private:
+    static constexpr std::uintptr_t axisBits = 3;
+    static std::uintptr_t bitOf(Axis axis) { return std::uintptr_t{1} << rawValue(axis); }
+
+    std::uintptr_t word_ = 0;
 };
 
 /// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date.
