@@ -56,14 +56,15 @@ Binding::Meaning Binding::meaningOf(Attribute attribute) {
     return {Axis::vertical, false, 1};
 }
 
-Binding::Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node* second)
-    : serial_(nextSerial()), constraint_(constraint), holder_(holder), first_(first), second_(second),
-      firstAttribute_(static_cast<std::uint8_t>(constraint.first().attribute)),
-      secondAttribute_(static_cast<std::uint8_t>(constraint.second().attribute)) {
+Binding::Binding(std::shared_ptr<NSLayoutConstraint> constraint, Node& holder, Node& first, Node* second)
+    : serial_(nextSerial()), firstAttribute_(static_cast<std::uint64_t>(constraint->first().attribute)),
+      secondAttribute_(static_cast<std::uint64_t>(constraint->second().attribute)), constraint_(std::move(constraint)),
+      holder_(holder), first_(first), second_(second) {
     allViews([this](Node& node, std::optional<Axis> axis) {
         node.addBinding(*this, axis);
         return true;
     });
+    holder_.addHeldBinding(*this);
     invalidate();
 }
 
@@ -73,6 +74,7 @@ Binding::~Binding() {
         node.removeBinding(*this);
         return true;
     });
+    holder_.removeBinding(*this);
 }
 
 bool Binding::hasTerm(const Quantity& quantity) const {
@@ -82,7 +84,7 @@ bool Binding::hasTerm(const Quantity& quantity) const {
 }
 
 bool Binding::hasFiniteNumbers() const {
-    return std::isfinite(constraint_.constant()) && std::isfinite(constraint_.multiplier());
+    return std::isfinite(constraint_->constant()) && std::isfinite(constraint_->multiplier());
 }
 
 void Binding::invalidate() {
@@ -106,7 +108,7 @@ bool Binding::isFixed() const {
 }
 
 void Binding::checkFixed() {
-    if (constraint_.priority() < UILayoutPriorityRequired || !isFixed()) {
+    if (constraint_->priority() < UILayoutPriorityRequired || !isFixed()) {
         return;
     }
     if (!hasFiniteNumbers()) {
@@ -118,20 +120,21 @@ void Binding::checkFixed() {
         CGRect frame = quantity.node->view().frame();
         value += coefficient * quantity.in(frame);
     });
-    const auto relation = constraint_.relation();
-    if (const double constant = constraint_.constant(); !holds(value, relation, constant)) {
+    const auto relation = constraint_->relation();
+    if (const double constant = constraint_->constant(); !holds(value, relation, constant)) {
         reportIgnored("its views keep their frames, by which it comes to " + comparison(value, relation, constant));
     }
 }
 
 void Binding::reportIgnored(std::string_view reason) {
-    if (!std::exchange(isReported_, true)) {
-        NSLog("Ignoring " + constraint_.description() + ": " + std::string(reason));
+    if (isReported_ == 0) {
+        isReported_ = 1;
+        NSLog("Ignoring " + constraint_->description() + ": " + std::string(reason));
     }
 }
 
 void Binding::reportNeverHolds(double valueOfTerms) {
-    reportIgnored("it comes to " + comparison(valueOfTerms, constraint_.relation(), constraint_.constant()) +
+    reportIgnored("it comes to " + comparison(valueOfTerms, constraint_->relation(), constraint_->constant()) +
                   " whatever the frames");
 }
 

@@ -9,19 +9,21 @@
 
 namespace platform::layout {
 
-/// What a constraint means for its views while it is active. It is known to every view on the way from its two items
-/// to its holder, and ends before any of them leaves the holder or is destroyed, so those ways stay as they were when
-/// it began. Its terms follow from them and from the constraint's numbers, which it reads where they are: a pass over
-/// many constraints then meets few cache lines for each.
+/// What a constraint means for its views while it is active, and what keeps the constraint alive meanwhile. It is known
+/// to its holder and to every view on the way from its two items to the holder, and ends before any of them leaves the
+/// holder or is destroyed, so those ways stay as they were when it began. Its terms follow from them and from the
+/// constraint's numbers, which it reads where they are: a pass over many constraints then meets few cache lines for
+/// each.
 class Binding {
 public:
     /// `second` may be null; `holder` is the views' nearest common ancestor.
-    Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node* second);
+    Binding(std::shared_ptr<NSLayoutConstraint> constraint, Node& holder, Node& first, Node* second);
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
     ~Binding();
 
-    NSLayoutConstraint& constraint() const { return constraint_; }
+    NSLayoutConstraint& constraint() const { return *constraint_; }
+    const std::shared_ptr<NSLayoutConstraint>& owner() const { return constraint_; }
     Node& holder() const { return holder_; }
 
     /// Calls the function with each quantity and its coefficient, in the same order each time. Their sum stands in the
@@ -50,7 +52,11 @@ public:
     void checkFixed();
 
     /// Whether it is one of the component that has this stamp, and makes it so.
-    bool stamp(std::uint64_t component) { return std::exchange(component_, component) == component; }
+    bool stamp(std::uint64_t component) {
+        const bool wasStamped = component_ == (component & stampMask);
+        component_ = component & stampMask;
+        return wasStamped;
+    }
 
 private:
     using Attribute = NSLayoutConstraint::Attribute;
@@ -73,23 +79,27 @@ private:
     template <typename Function>
     bool allViews(Function&& function) const;
 
+    /// Stamps grow by one a component: those of 56 bits run out after seven times ten to the sixteenth.
+    static constexpr std::uint64_t stampMask = (std::uint64_t{1} << 56) - 1;
+
     Attribute firstAttribute() const { return static_cast<Attribute>(firstAttribute_); }
     Attribute secondAttribute() const { return static_cast<Attribute>(secondAttribute_); }
 
     // What gathering a component reads comes first, so that it meets as few cache lines as it can.
     std::uint64_t serial_;
-    std::uint64_t component_ = 0;
-    NSLayoutConstraint& constraint_;
+    // One word, for there are as many bindings as constraints.
+    std::uint64_t component_ : 56 = 0;
+    std::uint64_t firstAttribute_ : 3;
+    std::uint64_t secondAttribute_ : 3;
+    std::uint64_t isReported_ : 1 = 0;
+    std::shared_ptr<NSLayoutConstraint> constraint_;
     Node& holder_;
     Node& first_;
     Node* second_;
-    std::uint8_t firstAttribute_;
-    std::uint8_t secondAttribute_;
-    bool isReported_ = false;
 };
 
-// A reach keeps its axes in the bits that a binding's alignment leaves free.
-static_assert(alignof(Binding) >= 4);
+// A reach keeps its flags in the bits that a binding's alignment leaves free.
+static_assert(alignof(Binding) >= 8);
 
 template <typename Function>
 void Binding::forEachViewOf(Node& node, Attribute attribute, Function&& function) const {
@@ -127,7 +137,7 @@ void Binding::forEachTerm(Function&& function) const {
     };
     termsOf(first_, firstAttribute(), 1);
     if (second_ != nullptr) {
-        termsOf(*second_, secondAttribute(), -constraint_.multiplier());
+        termsOf(*second_, secondAttribute(), -constraint_->multiplier());
     }
 }
 

@@ -41,8 +41,11 @@ void Node::setConstrained(bool isConstrained) {
 
 NSLayoutConstraints Node::heldConstraints() const {
     NSLayoutConstraints constraints;
-    constraints.reserve(held_.size());
-    std::ranges::copy(held_.values(), std::back_inserter(constraints));
+    for (const Reach& reach : bindings_.values()) {
+        if (reach.isHeld()) {
+            constraints.push_back(reach.binding()->owner());
+        }
+    }
     return constraints;
 }
 
@@ -50,23 +53,24 @@ bool Node::holds(const NSLayoutConstraint& constraint) const {
     return constraint.binding_ && &constraint.binding_->holder() == this;
 }
 
-void Node::hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint) {
-    held_.insert(binding.serial(), std::move(constraint));
-}
-
-std::shared_ptr<NSLayoutConstraint> Node::release(const Binding& binding) {
-    return held_.take(binding.serial());
-}
-
 void Node::addBinding(Binding& binding, std::optional<Axis> axis) {
+    Reach& reach = reachOf(binding);
+    if (axis) {
+        reach.setDecides(*axis);
+    }
+}
+
+void Node::addHeldBinding(Binding& binding) {
+    reachOf(binding).setHeld();
+}
+
+Reach& Node::reachOf(Binding& binding) {
     Reach* reach = bindings_.find(binding.serial());
     if (reach == nullptr) {
         bindings_.insert(binding.serial(), Reach(binding));
         reach = bindings_.find(binding.serial());
     }
-    if (axis) {
-        reach->setDecides(*axis);
-    }
+    return *reach;
 }
 
 void Node::removeBinding(const Binding& binding) {
@@ -140,9 +144,9 @@ void Node::willLeaveSuperview() {
 }
 
 void Node::viewWillBeDestroyed() {
+    const NSLayoutConstraints held = heldConstraints();
     bindings_.clear();
-    const auto held = std::exchange(held_, {});
-    for (const auto& constraint : held.values()) {
+    for (const auto& constraint : held) {
         constraint->setActive(false);
     }
 }
@@ -192,8 +196,10 @@ void Node::checkFixedConstraints() {
     if (!std::exchange(needsChecking_, false)) {
         return;
     }
-    for (const auto& constraint : held_.values()) {
-        constraint->binding_->checkFixed();
+    for (const Reach& reach : bindings_.values()) {
+        if (reach.isHeld()) {
+            reach.binding()->checkFixed();
+        }
     }
 }
 
