@@ -75,7 +75,7 @@ Component::~Component() {
 std::size_t Component::member(Node& node, Axis axis) {
     Node::Membership& membership = node.membership(axis);
     if (membership.component != stamp_) {
-        members_.push_back({&node, axis, std::exchange(membership, {stamp_, members_.size()})});
+        members_.push_back({&node, std::exchange(membership, {stamp_, members_.size()}), axis});
     }
     return membership.position;
 }
@@ -86,13 +86,14 @@ void Component::include(Binding& binding) {
     }
     const NSLayoutConstraint& constraint = binding.constraint();
     activations_.push_back({binding.serial(), bindings_.size()});
-    const std::size_t firstTerm = terms_.size();
+    const auto firstTerm = static_cast<std::uint32_t>(terms_.size());
     binding.forEachTerm([&](const Quantity& quantity, double coefficient) {
         const auto position =
-            quantity.node->isConstrained() ? std::optional(member(*quantity.node, quantity.axis)) : std::nullopt;
-        terms_.push_back({position, quantity, coefficient});
+            quantity.node->isConstrained() ? static_cast<std::uint32_t>(member(*quantity.node, quantity.axis)) : none;
+        terms_.push_back({quantity.node, coefficient, position, quantity.axis, quantity.kind});
     });
-    bindings_.push_back({&binding, firstTerm, terms_.size() - firstTerm, constraint.constant(), constraint.priority(),
+    bindings_.push_back({&binding, constraint.constant(), firstTerm,
+                         static_cast<std::uint32_t>(terms_.size()) - firstTerm, constraint.priority(),
                          constraint.relation(), binding.hasFiniteNumbers()});
 }
 
@@ -111,13 +112,12 @@ void Component::addBinding(const Gathered& gathered) {
         return;
     }
     LinearExpression expression(-gathered.constant, &memory_);
-    for (const auto& [member, quantity, coefficient] :
-         std::span(terms_).subspan(gathered.firstTerm, gathered.termCount)) {
-        if (member) {
-            expression.add(variableFor(*member, quantity.kind), coefficient);
+    for (const GatheredTerm& term : std::span(terms_).subspan(gathered.firstTerm, gathered.termCount)) {
+        if (term.member != none) {
+            expression.add(variableFor(term.member, term.kind), term.coefficient);
         } else {
-            CGRect frame = quantity.node->view().frame();
-            expression.constant += coefficient * quantity.in(frame);
+            CGRect frame = term.node->view().frame();
+            expression.constant += term.coefficient * term.quantity().in(frame);
         }
     }
     sources_.resize(constraints_.size());
@@ -138,13 +138,13 @@ void Component::addIntrinsicExtent(std::size_t member) {
 
 Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
     auto& variable = members_[member].variables[rawValue(kind)];
-    if (!variable) {
-        variable = variableCount_++;
+    if (variable == none) {
+        variable = static_cast<std::uint32_t>(variableCount_++);
         if (kind == Quantity::Kind::extent) {
-            constraints_.push_back(bound(memory_, *variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
+            constraints_.push_back(bound(memory_, variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
         }
     }
-    return *variable;
+    return variable;
 }
 
 /// A number of a frame that no constraint mentions stays as it is.
@@ -157,11 +157,11 @@ void Component::apply(const Solution& solution) {
             source.reportIgnored("it conflicts with other required constraints");
         }
     }
-    for (const auto& [node, axis, previous, variables] : members_) {
+    for (const auto& [node, previous, axis, variables] : members_) {
         CGRect frame = node->view().frame();
         for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
-            if (const auto variable = variables[rawValue(kind)]) {
-                Quantity{node, axis, kind}.in(frame) = withoutRoundingErrors(solution.values[*variable]);
+            if (const std::uint32_t variable = variables[rawValue(kind)]; variable != none) {
+                Quantity{node, axis, kind}.in(frame) = withoutRoundingErrors(solution.values[variable]);
             }
         }
         node->place({frame.origin, {std::max(frame.size.width, 0.0), std::max(frame.size.height, 0.0)}});

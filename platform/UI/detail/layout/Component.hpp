@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace platform::layout {
 
@@ -19,33 +18,43 @@ public:
     static void solveIfNeeded(Node& node, Axis axis);
 
 private:
+    // There are as many of these as views and terms in a component, so they are kept small: a pass over a large one
+    // writes them all into fresh memory.
+
+    /// A position or variable that there is none of.
+    static constexpr std::uint32_t none = UINT32_MAX;
+
     struct Member {
         Node* node;
-        Axis axis;
         /// What the node's membership was before; a component that another one's gathering leads to may share views
         /// with it.
         Node::Membership previous;
+        Axis axis;
         /// By `Quantity::Kind`; a number that no constraint mentions has none.
-        std::array<std::optional<Variable>, 2> variables{};
+        std::array<std::uint32_t, 2> variables{none, none};
     };
 
     /// A binding as it was gathered, with what the solver needs of it, so that adding it reads the binding no more.
     struct Gathered {
         Binding* binding;
-        /// Where its terms begin in `terms_`.
-        std::size_t firstTerm;
-        std::size_t termCount;
         CGFloat constant;
+        /// Where its terms begin in `terms_`.
+        std::uint32_t firstTerm;
+        std::uint32_t termCount;
         UILayoutPriority priority;
         NSLayoutConstraint::Relation relation;
         bool hasFiniteNumbers;
     };
 
-    /// The position in `members_` of a term's view, or none for a view that keeps its frame.
     struct GatheredTerm {
-        std::optional<std::size_t> member;
-        Quantity quantity;
+        Node* node;
         double coefficient;
+        /// The position in `members_` of the term's view, or none for a view that keeps its frame.
+        std::uint32_t member;
+        Axis axis;
+        Quantity::Kind kind;
+
+        Quantity quantity() const { return {node, axis, kind}; }
     };
 
     Component(Node& firstNode, Axis firstAxis);
