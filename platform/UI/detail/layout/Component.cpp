@@ -41,6 +41,10 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     }
     Component component(node, axis);
     component.solveWidths();
+    // A binding makes one constraint, and a member at most a bound and two for its intrinsic extent.
+    const std::size_t mostConstraints = component.bindings_.size() + 3 * component.members_.size();
+    component.constraints_.reserve(mostConstraints);
+    component.sources_.reserve(mostConstraints);
     for (const Activation& activation : component.activations_) {
         component.addBinding(component.bindings_[activation.gathered]);
     }
@@ -67,6 +71,7 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
 }
 
 Component::~Component() {
+    memory_.stopReusing();
     for (const Member& member : std::views::reverse(members_)) {
         member.node->membership(member.axis) = member.previous;
     }

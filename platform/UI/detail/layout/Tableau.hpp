@@ -21,6 +21,7 @@ public:
     explicit Tableau(std::size_t variableCount) : columns_(variableCount) {}
     Tableau(const Tableau&) = delete;
     Tableau& operator=(const Tableau&) = delete;
+    ~Tableau() { memory_.stopReusing(); }
 
     /// Makes room for as many rows and variables in all, so that the tableau's lists are not moved as it grows.
     void reserve(std::size_t rowCount, std::size_t variableCount);
