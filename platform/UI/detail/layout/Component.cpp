@@ -4,7 +4,7 @@
 #include "platform/UI/detail/layout/RadixSort.hpp"
 
 #include <cmath>
-#include <span>
+#include <ranges>
 
 namespace platform::layout {
 namespace {
@@ -117,7 +117,7 @@ void Component::addBinding(const Gathered& gathered) {
         return;
     }
     LinearExpression expression(-gathered.constant, &memory_);
-    for (const GatheredTerm& term : std::span(terms_).subspan(gathered.firstTerm, gathered.termCount)) {
+    for (const GatheredTerm& term : std::views::counted(terms_.begin() + gathered.firstTerm, gathered.termCount)) {
         if (term.member != none) {
             expression.add(variableFor(term.member, term.kind), term.coefficient);
         } else {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 
 namespace platform::layout {
 
@@ -18,8 +19,8 @@ public:
     static void solveIfNeeded(Node& node, Axis axis);
 
 private:
-    // There are as many of these as views and terms in a component, so they are kept small: a pass over a large one
-    // writes them all into fresh memory.
+    // There are as many of these as views and terms in a component, so they are kept small, and in blocks that stay
+    // where they are as the lists grow: a pass over a large one writes them all into fresh memory, and once only.
 
     /// A position or variable that there is none of.
     static constexpr std::uint32_t none = UINT32_MAX;
@@ -75,7 +76,7 @@ private:
     std::uint64_t stamp_;
     /// For the terms of the constraints.
     NodePool memory_;
-    std::vector<Member> members_;
+    std::deque<Member> members_;
     /// Where a binding is in `bindings_`. Sorting these, not the bindings, keeps a large component's sort in the cache.
     struct Activation {
         std::uint64_t serial;
@@ -83,10 +84,10 @@ private:
     };
 
     /// In the order they were gathered.
-    std::vector<Gathered> bindings_;
+    std::deque<Gathered> bindings_;
     /// In the order of the bindings' serials, once they are all gathered.
     std::vector<Activation> activations_;
-    std::vector<GatheredTerm> terms_;
+    std::deque<GatheredTerm> terms_;
     std::size_t variableCount_ = 0;
     std::vector<LinearConstraint> constraints_;
     /// By position in `constraints_`; null for those that are the solver's own.
