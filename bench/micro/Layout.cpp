@@ -2,6 +2,7 @@
 #include "platform/UI/UIView.hpp"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -68,51 +69,87 @@ private:
 constexpr int gridColumns = 10;
 constexpr CGFloat cellHeight = 20;
 
-/// Cells ten a row in a constrained panel, each beside the one before it, below the one above it and as wide, so that
-/// each axis is one system.
+/// A tree whose rows of constraints are made but not yet active.
+struct Rows {
+    std::shared_ptr<UIView> root;
+    std::vector<NSLayoutConstraints> constraints;
+};
+
+/// A constrained panel that spans the top of the root.
+std::shared_ptr<UIView> addPanel(UIView& root) {
+    const auto panel = addConstrained(root);
+    NSLayoutConstraint::activate({panel->leadingAnchor().equalTo(root.leadingAnchor()),
+                                  panel->trailingAnchor().equalTo(root.trailingAnchor()),
+                                  panel->topAnchor().equalTo(root.topAnchor())});
+    return panel;
+}
+
+/// A new cell of a grid, ten a row, beside the one before it, below the one above it and as wide; its constraints,
+/// inactive.
+NSLayoutConstraints addCell(UIView& panel) {
+    const auto& cells = panel.subviews();
+    const std::size_t index = cells.size();
+    UIView* left = index % gridColumns == 0 ? nullptr : cells.back().get();
+    UIView* above = index < gridColumns ? nullptr : cells[index - gridColumns].get();
+    const auto cell = addConstrained(panel);
+    return {left != nullptr ? cell->leadingAnchor().equalTo(left->trailingAnchor())
+                            : cell->leadingAnchor().equalTo(panel.leadingAnchor()),
+            above != nullptr ? cell->topAnchor().equalTo(above->bottomAnchor())
+                             : cell->topAnchor().equalTo(panel.topAnchor()),
+            above != nullptr ? cell->widthAnchor().equalTo(above->widthAnchor())
+                             : cell->widthAnchor().constraint(equal, panel.widthAnchor(), 1.0 / gridColumns, 0),
+            cell->heightAnchor().equalTo(cellHeight)};
+}
+
+/// Cells in a constrained panel, so that each axis is one system.
 std::shared_ptr<UIView> makeGrid(std::int64_t cellCount) {
     auto root = make<UIView>(CGRect{0, 0, 390, 844});
-    const auto panel = addConstrained(*root);
-    NSLayoutConstraint::activate({panel->leadingAnchor().equalTo(root->leadingAnchor()),
-                                  panel->trailingAnchor().equalTo(root->trailingAnchor()),
-                                  panel->topAnchor().equalTo(root->topAnchor())});
-    std::vector<std::shared_ptr<UIView>> cells;
+    const auto panel = addPanel(*root);
     for (std::int64_t index = 0; index < cellCount; ++index) {
-        const auto cell = addConstrained(*panel);
-        const bool startsRow = index % gridColumns == 0;
-        const bool isInFirstRow = index < gridColumns;
-        UIView* left = startsRow ? nullptr : cells.back().get();
-        UIView* above = isInFirstRow ? nullptr : cells[index - gridColumns].get();
-        NSLayoutConstraint::activate(
-            {left != nullptr ? cell->leadingAnchor().equalTo(left->trailingAnchor())
-                             : cell->leadingAnchor().equalTo(panel->leadingAnchor()),
-             above != nullptr ? cell->topAnchor().equalTo(above->bottomAnchor())
-                              : cell->topAnchor().equalTo(panel->topAnchor()),
-             above != nullptr ? cell->widthAnchor().equalTo(above->widthAnchor())
-                              : cell->widthAnchor().constraint(equal, panel->widthAnchor(), 1.0 / gridColumns, 0)});
-        cell->heightAnchor().equalTo(cellHeight)->setActive(true);
-        cells.push_back(cell);
+        NSLayoutConstraint::activate(addCell(*panel));
     }
-    panel->bottomAnchor().equalTo(cells.back()->bottomAnchor())->setActive(true);
+    panel->bottomAnchor().equalTo(panel->subviews().back()->bottomAnchor())->setActive(true);
     return root;
 }
 
-/// Views side by side that want more room than their panel has, at priorities from 251 to 260; the weaker give way,
-/// down to a minimum.
+Rows gridRows(std::int64_t cellCount) {
+    Rows rows{make<UIView>(CGRect{0, 0, 390, 844}), {}};
+    const auto panel = addPanel(*rows.root);
+    for (std::int64_t index = 0; index < cellCount; ++index) {
+        rows.constraints.push_back(addCell(*panel));
+    }
+    return rows;
+}
+
+/// A new view beside the one before it that wants more room than it gets, at a priority from 251 to 260, down to a
+/// minimum; its constraints, inactive.
+NSLayoutConstraints addSqueezed(UIView& root) {
+    const auto& views = root.subviews();
+    const NSLayoutXAxisAnchor left = views.empty() ? root.leadingAnchor() : views.back()->trailingAnchor();
+    const auto index = views.size();
+    const auto view = addConstrained(root);
+    const auto wish = view->widthAnchor().equalTo(100);
+    wish->setPriority(static_cast<UILayoutPriority>(251 + index % 10));
+    return {view->leadingAnchor().equalTo(left), wish, view->widthAnchor().constraint(greaterThanOrEqual, 10),
+            view->topAnchor().equalTo(root.topAnchor()), view->heightAnchor().equalTo(cellHeight)};
+}
+
+/// Views side by side in a root too narrow for what they want; the weaker give way.
 std::shared_ptr<UIView> makeSqueeze(std::int64_t viewCount) {
     auto root = make<UIView>(CGRect{0, 0, 40 * static_cast<CGFloat>(viewCount), 844});
-    NSLayoutXAxisAnchor left = root->leadingAnchor();
     for (std::int64_t index = 0; index < viewCount; ++index) {
-        const auto view = addConstrained(*root);
-        const auto wish = view->widthAnchor().equalTo(100);
-        wish->setPriority(static_cast<UILayoutPriority>(251 + index % 10));
-        NSLayoutConstraint::activate(
-            {view->leadingAnchor().equalTo(left), wish, view->widthAnchor().constraint(greaterThanOrEqual, 10),
-             view->topAnchor().equalTo(root->topAnchor()), view->heightAnchor().equalTo(cellHeight)});
-        left = view->trailingAnchor();
+        NSLayoutConstraint::activate(addSqueezed(*root));
     }
     NSLayoutConstraint::activate({root->subviews().back()->trailingAnchor().equalTo(root->trailingAnchor())});
     return root;
+}
+
+Rows squeezeRows(std::int64_t viewCount) {
+    Rows rows{make<UIView>(CGRect{0, 0, 40 * static_cast<CGFloat>(viewCount), 844}), {}};
+    for (std::int64_t index = 0; index < viewCount; ++index) {
+        rows.constraints.push_back(addSqueezed(*rows.root));
+    }
+    return rows;
 }
 
 // Each measured pass starts with cold caches. A system of 1,000 views stays in the cache that its building or the pass
@@ -176,9 +213,45 @@ void solveSqueeze(benchmark::State& state) {
     solveFirst<makeSqueeze>(state);
 }
 
+/// The heap in use, small blocks and those that malloc maps by themselves.
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+/// What activating the rows adds to the heap, in bytes a row, as the counter "bytesPerRow".
+template <Rows (*make)(std::int64_t)>
+void activate(benchmark::State& state) {
+    double bytesPerRow = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        Rows rows = make(state.range(0));
+        const std::size_t before = heapInUse();
+        state.ResumeTiming();
+        for (const NSLayoutConstraints& row : rows.constraints) {
+            NSLayoutConstraint::activate(row);
+        }
+        state.PauseTiming();
+        bytesPerRow = static_cast<double>(heapInUse() - before) / static_cast<double>(state.range(0));
+        rows = {};
+        state.ResumeTiming();
+    }
+    state.counters["bytesPerRow"] = bytesPerRow;
+}
+
+void activateGrid(benchmark::State& state) {
+    activate<gridRows>(state);
+}
+
+void activateSqueeze(benchmark::State& state) {
+    activate<squeezeRows>(state);
+}
+
 BENCHMARK(layOutRows)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(solveGrid)->RangeMultiplier(10)->Range(100, 100000);
 BENCHMARK(solveSqueeze)->RangeMultiplier(10)->Range(100, 100000);
 BENCHMARK(removeRows)->RangeMultiplier(10)->Range(100, 100000);
+BENCHMARK(activateGrid)->Arg(10000);
+BENCHMARK(activateSqueeze)->Arg(10000);
 
 } // namespace

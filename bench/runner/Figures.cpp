@@ -21,6 +21,7 @@ constexpr Unit microseconds{"µs", 1e-6};
 constexpr Unit nanoseconds{"ns", 1e-9};
 constexpr Unit mebibytes{"MiB", 1024 * 1024};
 constexpr Unit frames{"frames", 1};
+constexpr Unit bytes{"bytes", 1};
 
 /// Answers the median.
 double report(const std::string& label, const Samples& samples, Unit unit) {
@@ -59,26 +60,43 @@ double compareSides(Rig& rig, int runs, Unit unit, platform::FunctionRef<double(
     return report("SDK", samples[Side::sdk], unit) / bare;
 }
 
-/// The ratio of two benchmarks of the program in bench/micro, which it runs in turn.
-double compareBenchmarks(const std::string& measured, const std::string& yardstick, Unit unit) {
+/// Runs the program in bench/micro with the options, and answers its runs.
+nlohmann::json runBenchmarks(std::vector<std::string> options) {
     const support::TemporaryFolder folder;
     const std::string file = folder.path() / "results.json";
-    support::ChildProcess program({MICRO_PROGRAM, "--benchmark_filter=^(" + measured + "|" + yardstick + ")$",
-                                   "--benchmark_repetitions=41", "--benchmark_min_time=0.05",
-                                   "--benchmark_enable_random_interleaving=true", "--benchmark_out=" + file});
+    options.insert(options.begin(), MICRO_PROGRAM);
+    options.push_back("--benchmark_out=" + file);
+    support::ChildProcess program(options);
     if (program.waitForExit(300) != 0) {
         throw std::runtime_error(program.output());
     }
-    std::map<std::string, Samples> samples;
-    const auto results = nlohmann::json::parse(support::contentsOf(file));
-    for (const auto& run : results.at("benchmarks")) {
+    auto runs = nlohmann::json::parse(support::contentsOf(file)).at("benchmarks");
+    for (const auto& run : runs) {
         if (run.contains("error_message")) {
             throw std::runtime_error(run.at("error_message").get<std::string>());
         }
+    }
+    return runs;
+}
+
+/// The ratio of two benchmarks of the program in bench/micro, which it runs in turn.
+double compareBenchmarks(const std::string& measured, const std::string& yardstick, Unit unit) {
+    std::map<std::string, Samples> samples;
+    for (const auto& run :
+         runBenchmarks({"--benchmark_filter=^(" + measured + "|" + yardstick + ")$", "--benchmark_repetitions=41",
+                        "--benchmark_min_time=0.05", "--benchmark_enable_random_interleaving=true"})) {
         samples[run.at("name")].push_back(run.at("real_time").get<double>() * nanoseconds.size);
     }
     const double base = reportFastest(yardstick, samples[yardstick], unit);
     return reportFastest(measured, samples[measured], unit) / base;
+}
+
+/// A counter of one run of a benchmark of the program in bench/micro.
+double counterOf(const std::string& benchmark, const std::string& counter) {
+    return runBenchmarks({"--benchmark_filter=^" + benchmark + "$", "--benchmark_min_time=0.05"})
+        .at(0)
+        .at(counter)
+        .get<double>();
 }
 
 double framesDrawn(Subject& host, double seconds, const std::string& script = {}) {
@@ -166,6 +184,11 @@ double measureLayout(Rig& /*rig*/) {
         growth = std::max(growth, compareBenchmarks(name + "/10000", name + "/1000", milliseconds));
     }
     return growth;
+}
+
+double measureBindings(Rig& /*rig*/) {
+    report("a squeeze's view", {counterOf("activateSqueeze/10000", "bytesPerRow")}, bytes);
+    return report("a grid's cell", {counterOf("activateGrid/10000", "bytesPerRow")}, bytes);
 }
 
 double measureLock(Rig& /*rig*/) {

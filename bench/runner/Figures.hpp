@@ -26,6 +26,10 @@ double measureIdle(Rig& rig);
 /// solve of a grid and of views that priorities squeeze, and the removal of all rows.
 double measureLayout(Rig& rig);
 
+/// The bytes a row that activating the constraints of a grid's 10,000 cells adds to the heap, four a cell. That of
+/// views that priorities squeeze, five a view, goes to standard error.
+double measureBindings(Rig& rig);
+
 /// An uncontended `v_read` ÷ the same under `std::shared_mutex`.
 double measureLock(Rig& rig);
 

@@ -24,6 +24,7 @@ constexpr Figure figures[] = {
     {.name = "frames", .measure = measureFrames, .limit = 0.95, .isLowerLimit = true},
     {"idle", measureIdle, 0},
     {"layout", measureLayout, 12},
+    {"bindings", measureBindings, 536},
     {"lock", measureLock, 3},
     {"growth", measureGrowth, 1.02},
     {"toggles", measureToggleStorm, 5},

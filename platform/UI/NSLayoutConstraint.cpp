@@ -51,14 +51,14 @@ void NSLayoutConstraint::deactivate(const NSLayoutConstraints& constraints) {
 
 void NSLayoutConstraint::setConstant(CGFloat constant) {
     if (std::exchange(constant_, constant) != constant && binding_) {
-        binding_->constraintDidChange();
+        binding_->invalidate();
     }
 }
 
 void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
     priority = priority > 0 ? std::min(priority, UILayoutPriorityRequired) : 0;
     if (std::exchange(priority_, priority) != priority && binding_) {
-        binding_->constraintDidChange();
+        binding_->invalidate();
     }
 }
 
@@ -70,7 +70,8 @@ void NSLayoutConstraint::setActive(bool active) {
     if (active && !binding_) {
         bind();
     } else if (!active && binding_) {
-        const auto keptAlive = binding_->holder().release(*binding_);
+        // The binding keeps the constraint while it is active.
+        const auto keptAlive = binding_->owner();
         binding_.reset();
     }
 }
@@ -84,9 +85,8 @@ void NSLayoutConstraint::bind() {
         NSLog("Cannot activate " + description() + ": its views have no common ancestor");
         return;
     }
-    binding_ =
-        std::make_unique<layout::Binding>(*this, *holder, Node::of(*first), second ? &Node::of(*second) : nullptr);
-    holder->hold(*binding_, strong(this));
+    binding_ = std::make_unique<layout::Binding>(strong(this), *holder, Node::of(*first),
+                                                 second ? &Node::of(*second) : nullptr);
 }
 
 std::string NSLayoutConstraint::description() const {

@@ -184,12 +184,41 @@ TEST_F(Layout, AnEdgeTiedToItselfByADistanceIsLoggedAndIgnored) {
             NSLayoutConstraint::activate({never, view->widthAnchor().equalTo(10), view->heightAnchor().equalTo(10),
                                           view->topAnchor().equalTo(root->topAnchor(), 5),
                                           view->leadingAnchor().equalTo(root->leadingAnchor(), 5)});
-            EXPECT_THAT(logOf([&] { root->layoutIfNeeded(); }), HasSubstr(never->description() + ": it conflicts"))
+            const std::string comesTo = relation == equal ? "0 == 20" : "0 >= 64";
+            EXPECT_THAT(logOf([&] { root->layoutIfNeeded(); }),
+                        HasSubstr(never->description() + ": it comes to " + comesTo + " whatever the frames"))
                 << never->description();
             EXPECT_EQ(view->frame(), CGRect(5, 5, 10, 10)) << never->description();
             view->removeFromSuperview();
         }
     }
+}
+
+TEST_F(Layout, ARequiredConstraintThatCanNeverHoldSaysWhyWhateverViewsItNames) {
+    using Attribute = NSLayoutConstraint::Attribute;
+    const auto view = addConstrained(*root);
+    const auto alone = make<NSLayoutConstraint>(NSLayoutConstraint::Item{view, Attribute::leading}, equal,
+                                                NSLayoutConstraint::Item{}, 1, 20);
+    alone->setActive(true);
+    EXPECT_THAT(
+        logOf([&] { root->layoutIfNeeded(); }),
+        testing::EndsWith("] Ignoring " + alone->description() + ": it comes to 0 == 20 whatever the frames\n"));
+
+    const auto narrow = root->widthAnchor().equalTo(10);
+    const auto wide = root->widthAnchor().constraint(lessThanOrEqual, 500);
+    NSLayoutConstraint::activate({wide, narrow});
+    const std::string log = logOf([&] { root->layoutIfNeeded(); });
+    EXPECT_THAT(log, testing::EndsWith("] Ignoring " + narrow->description() +
+                                       ": its views keep their frames, by which it comes to 300 == 10\n"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1);
+    EXPECT_EQ(root->frame().width(), 300);
+
+    // A frame that changes is checked again.
+    narrow->setActive(false);
+    EXPECT_EQ(logOf([&] { root->layoutIfNeeded(); }), "");
+    root->setFrame({0, 0, 600, 200});
+    EXPECT_THAT(logOf([&] { root->layoutIfNeeded(); }),
+                HasSubstr(wide->description() + ": its views keep their frames, by which it comes to 600 <= 500"));
 }
 
 TEST_F(Layout, InsetsInAViewWithoutASizeAreNoConflict) {

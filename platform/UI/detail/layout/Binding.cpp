@@ -2,22 +2,39 @@
 
 #include "platform/Runtime/Diagnostics.hpp"
 #include "platform/UI/detail/layout/Node.hpp"
+#include "platform/UI/detail/layout/Term.hpp"
 
 #include <cmath>
 
 namespace platform::layout {
 namespace {
 
-using Attribute = NSLayoutConstraint::Attribute;
+bool holds(double value, NSLayoutConstraint::Relation relation, double constant) {
+    switch (relation) {
+    case NSLayoutConstraint::Relation::lessThanOrEqual:
+        return value <= constant + tolerance;
+    case NSLayoutConstraint::Relation::equal:
+        return std::abs(value - constant) <= tolerance;
+    case NSLayoutConstraint::Relation::greaterThanOrEqual:
+        break;
+    }
+    return value >= constant - tolerance;
+}
 
-/// An attribute as the view's origin, if it counts, plus a share of its extent.
-struct Meaning {
-    Axis axis;
-    bool isPosition;
-    double shareOfExtent;
-};
+std::string comparison(double value, NSLayoutConstraint::Relation relation, double constant) {
+    return NSStringFromCGFloat(value) + " " +
+           std::string(NSLayoutConstraint::relationNames[static_cast<std::size_t>(relation)]) + " " +
+           NSStringFromCGFloat(constant);
+}
 
-Meaning meaningOf(Attribute attribute) {
+std::uint64_t nextSerial() {
+    static std::uint64_t count = 0;
+    return ++count;
+}
+
+} // namespace
+
+Binding::Meaning Binding::meaningOf(Attribute attribute) {
     switch (attribute) {
     case Attribute::leading:
         return {Axis::horizontal, true, 0};
@@ -39,79 +56,86 @@ Meaning meaningOf(Attribute attribute) {
     return {Axis::vertical, false, 1};
 }
 
-std::uint64_t nextSerial() {
-    static std::uint64_t count = 0;
-    return ++count;
-}
-
-} // namespace
-
-Binding::Binding(NSLayoutConstraint& constraint, Node& holder, Node& first, Node* second)
-    : serial_(nextSerial()), relation_(constraint.relation()), constraint_(constraint), holder_(holder) {
-    addItem(first, constraint.first().attribute, 1);
-    if (second != nullptr) {
-        addItem(*second, constraint.second().attribute, -constraint.multiplier());
-    }
-    constraintDidChange();
+Binding::Binding(std::shared_ptr<NSLayoutConstraint> constraint, Node& holder, Node& first, Node* second)
+    : serial_(nextSerial()), firstAttribute_(static_cast<std::uint64_t>(constraint->first().attribute)),
+      secondAttribute_(static_cast<std::uint64_t>(constraint->second().attribute)), constraint_(std::move(constraint)),
+      holder_(holder), first_(first), second_(second) {
+    allViews([this](Node& node, std::optional<Axis> axis) {
+        node.addBinding(*this, axis);
+        return true;
+    });
+    holder_.addHeldBinding(*this);
+    invalidate();
 }
 
 Binding::~Binding() {
-    invalidate();
-    for (const Known& known : known_) {
-        known.node->removeBinding(*this);
-    }
+    markViews();
+    allViews([this](Node& node, std::optional<Axis> /*axis*/) {
+        node.removeBinding(*this);
+        return true;
+    });
+    holder_.removeBinding(*this);
+}
+
+bool Binding::hasTerm(const Quantity& quantity) const {
+    bool has = false;
+    forEachTerm([&](const Quantity& term, double /*coefficient*/) { has = has || term == quantity; });
+    return has;
+}
+
+bool Binding::hasFiniteNumbers() const {
+    return std::isfinite(constraint_->constant()) && std::isfinite(constraint_->multiplier());
 }
 
 void Binding::invalidate() {
-    for (const auto& [node, decides] : known_) {
-        for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
-            if (decides[rawValue(axis)]) {
-                node->setNeedsSolving(axis);
-            }
-        }
+    markViews();
+    if (isFixed()) {
+        holder_.setNeedsChecking();
     }
 }
 
-void Binding::constraintDidChange() {
-    constant_ = constraint_.constant();
-    priority_ = constraint_.priority();
-    hasFiniteNumbers_ = std::isfinite(constant_) && std::isfinite(constraint_.multiplier());
-    invalidate();
+void Binding::markViews() {
+    allViews([](Node& node, std::optional<Axis> axis) {
+        if (axis) {
+            node.setNeedsSolving(*axis);
+        }
+        return true;
+    });
+}
+
+bool Binding::isFixed() const {
+    return allViews([](const Node& node, std::optional<Axis> axis) { return !axis || !node.isConstrained(); });
+}
+
+void Binding::checkFixed() {
+    if (constraint_->priority() < UILayoutPriorityRequired || !isFixed()) {
+        return;
+    }
+    if (!hasFiniteNumbers()) {
+        reportIgnored("its numbers are not finite");
+        return;
+    }
+    double value = 0;
+    forEachTerm([&](const Quantity& quantity, double coefficient) {
+        CGRect frame = quantity.node->view().frame();
+        value += coefficient * quantity.in(frame);
+    });
+    const auto relation = constraint_->relation();
+    if (const double constant = constraint_->constant(); !holds(value, relation, constant)) {
+        reportIgnored("its views keep their frames, by which it comes to " + comparison(value, relation, constant));
+    }
 }
 
 void Binding::reportIgnored(std::string_view reason) {
-    if (!std::exchange(isReported_, true)) {
-        NSLog("Ignoring " + constraint_.description() + ": " + std::string(reason));
+    if (isReported_ == 0) {
+        isReported_ = 1;
+        NSLog("Ignoring " + constraint_->description() + ": " + std::string(reason));
     }
 }
 
-/// Positions are measured in the holder, so they include the origins of the views in between.
-void Binding::addItem(Node& node, Attribute attribute, double factor) {
-    const Meaning meaning = meaningOf(attribute);
-    join(node, meaning.axis);
-    if (meaning.shareOfExtent != 0) {
-        terms_.push_back({{&node, meaning.axis, Quantity::Kind::extent}, factor * meaning.shareOfExtent});
-    }
-    for (Node* step = &node; step != &holder_; step = step->parent()) {
-        if (meaning.isPosition) {
-            terms_.push_back({{step, meaning.axis, Quantity::Kind::origin}, factor});
-            join(*step, meaning.axis);
-        } else {
-            join(*step);
-        }
-    }
-}
-
-void Binding::join(Node& node, std::optional<Axis> axis) {
-    auto known = std::ranges::find(known_, &node, &Known::node);
-    if (known == known_.end()) {
-        known_.push_back({&node, {}});
-        known = std::prev(known_.end());
-    }
-    if (axis) {
-        known->decides[rawValue(*axis)] = true;
-    }
-    node.addBinding(*this, axis);
+void Binding::reportNeverHolds(double valueOfTerms) {
+    reportIgnored("it comes to " + comparison(valueOfTerms, constraint_->relation(), constraint_->constant()) +
+                  " whatever the frames");
 }
 
 } // namespace platform::layout

@@ -4,7 +4,7 @@
 #include "platform/UI/detail/layout/RadixSort.hpp"
 
 #include <cmath>
-#include <span>
+#include <ranges>
 
 namespace platform::layout {
 namespace {
@@ -41,6 +41,10 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     }
     Component component(node, axis);
     component.solveWidths();
+    // A binding makes one constraint, and a member at most a bound and two for its intrinsic extent.
+    const std::size_t mostConstraints = component.bindings_.size() + 3 * component.members_.size();
+    component.constraints_.reserve(mostConstraints);
+    component.sources_.reserve(mostConstraints);
     for (const Activation& activation : component.activations_) {
         component.addBinding(component.bindings_[activation.gathered]);
     }
@@ -58,8 +62,8 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
         const Member reached = members_[next++];
         reached.node->setSolved(reached.axis);
         for (const Reach& reach : reached.node->bindings()) {
-            if (reach.decides[rawValue(reached.axis)]) {
-                include(*reach.binding);
+            if (reach.decides(reached.axis)) {
+                include(*reach.binding());
             }
         }
     }
@@ -67,6 +71,7 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
 }
 
 Component::~Component() {
+    memory_.stopReusing();
     for (const Member& member : std::views::reverse(members_)) {
         member.node->membership(member.axis) = member.previous;
     }
@@ -75,7 +80,7 @@ Component::~Component() {
 std::size_t Component::member(Node& node, Axis axis) {
     Node::Membership& membership = node.membership(axis);
     if (membership.component != stamp_) {
-        members_.push_back({&node, axis, std::exchange(membership, {stamp_, members_.size()})});
+        members_.push_back({&node, std::exchange(membership, {stamp_, members_.size()}), axis});
     }
     return membership.position;
 }
@@ -84,15 +89,17 @@ void Component::include(Binding& binding) {
     if (binding.stamp(stamp_)) {
         return;
     }
-    const auto terms = binding.terms();
+    const NSLayoutConstraint& constraint = binding.constraint();
     activations_.push_back({binding.serial(), bindings_.size()});
-    bindings_.push_back({&binding, terms_.size(), terms.size(), binding.constant(), binding.priority(),
-                         binding.relation(), binding.hasFiniteNumbers()});
-    for (const auto& [quantity, coefficient] : terms) {
+    const auto firstTerm = static_cast<std::uint32_t>(terms_.size());
+    binding.forEachTerm([&](const Quantity& quantity, double coefficient) {
         const auto position =
-            quantity.node->isConstrained() ? std::optional(member(*quantity.node, quantity.axis)) : std::nullopt;
-        terms_.push_back({position, quantity, coefficient});
-    }
+            quantity.node->isConstrained() ? static_cast<std::uint32_t>(member(*quantity.node, quantity.axis)) : none;
+        terms_.push_back({quantity.node, coefficient, position, quantity.axis, quantity.kind});
+    });
+    bindings_.push_back({&binding, constraint.constant(), firstTerm,
+                         static_cast<std::uint32_t>(terms_.size()) - firstTerm, constraint.priority(),
+                         constraint.relation(), binding.hasFiniteNumbers()});
 }
 
 /// The height of a text depends on its width, so all widths come before the heights that they lead to.
@@ -110,13 +117,12 @@ void Component::addBinding(const Gathered& gathered) {
         return;
     }
     LinearExpression expression(-gathered.constant, &memory_);
-    for (const auto& [member, quantity, coefficient] :
-         std::span(terms_).subspan(gathered.firstTerm, gathered.termCount)) {
-        if (member) {
-            expression.add(variableFor(*member, quantity.kind), coefficient);
+    for (const GatheredTerm& term : std::views::counted(terms_.begin() + gathered.firstTerm, gathered.termCount)) {
+        if (term.member != none) {
+            expression.add(variableFor(term.member, term.kind), term.coefficient);
         } else {
-            CGRect frame = quantity.node->view().frame();
-            expression.constant += coefficient * quantity.in(frame);
+            CGRect frame = term.node->view().frame();
+            expression.constant += term.coefficient * term.quantity().in(frame);
         }
     }
     sources_.resize(constraints_.size());
@@ -137,25 +143,30 @@ void Component::addIntrinsicExtent(std::size_t member) {
 
 Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
     auto& variable = members_[member].variables[rawValue(kind)];
-    if (!variable) {
-        variable = variableCount_++;
+    if (variable == none) {
+        variable = static_cast<std::uint32_t>(variableCount_++);
         if (kind == Quantity::Kind::extent) {
-            constraints_.push_back(bound(memory_, *variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
+            constraints_.push_back(bound(memory_, variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
         }
     }
-    return *variable;
+    return variable;
 }
 
 /// A number of a frame that no constraint mentions stays as it is.
 void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
-        sources_.at(position)->reportIgnored("it conflicts with other required constraints");
+        Binding& source = *sources_.at(position);
+        if (const LinearExpression& expression = constraints_[position].expression; expression.size() == 0) {
+            source.reportNeverHolds(expression.constant + source.constraint().constant());
+        } else {
+            source.reportIgnored("it conflicts with other required constraints");
+        }
     }
-    for (const auto& [node, axis, previous, variables] : members_) {
+    for (const auto& [node, previous, axis, variables] : members_) {
         CGRect frame = node->view().frame();
         for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
-            if (const auto variable = variables[rawValue(kind)]) {
-                Quantity{node, axis, kind}.in(frame) = withoutRoundingErrors(solution.values[*variable]);
+            if (const std::uint32_t variable = variables[rawValue(kind)]; variable != none) {
+                Quantity{node, axis, kind}.in(frame) = withoutRoundingErrors(solution.values[variable]);
             }
         }
         node->place({frame.origin, {std::max(frame.size.width, 0.0), std::max(frame.size.height, 0.0)}});

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <deque>
 
 namespace platform::layout {
 
@@ -19,33 +19,43 @@ public:
     static void solveIfNeeded(Node& node, Axis axis);
 
 private:
+    // There are as many of these as views and terms in a component, so they are kept small, and in blocks that stay
+    // where they are as the lists grow: a pass over a large one writes them all into fresh memory, and once only.
+
+    /// A position or variable that there is none of.
+    static constexpr std::uint32_t none = UINT32_MAX;
+
     struct Member {
         Node* node;
-        Axis axis;
         /// What the node's membership was before; a component that another one's gathering leads to may share views
         /// with it.
         Node::Membership previous;
+        Axis axis;
         /// By `Quantity::Kind`; a number that no constraint mentions has none.
-        std::array<std::optional<Variable>, 2> variables{};
+        std::array<std::uint32_t, 2> variables{none, none};
     };
 
     /// A binding as it was gathered, with what the solver needs of it, so that adding it reads the binding no more.
     struct Gathered {
         Binding* binding;
-        /// Where its terms begin in `terms_`.
-        std::size_t firstTerm;
-        std::size_t termCount;
         CGFloat constant;
+        /// Where its terms begin in `terms_`.
+        std::uint32_t firstTerm;
+        std::uint32_t termCount;
         UILayoutPriority priority;
         NSLayoutConstraint::Relation relation;
         bool hasFiniteNumbers;
     };
 
-    /// The position in `members_` of a term's view, or none for a view that keeps its frame.
     struct GatheredTerm {
-        std::optional<std::size_t> member;
-        Quantity quantity;
+        Node* node;
         double coefficient;
+        /// The position in `members_` of the term's view, or none for a view that keeps its frame.
+        std::uint32_t member;
+        Axis axis;
+        Quantity::Kind kind;
+
+        Quantity quantity() const { return {node, axis, kind}; }
     };
 
     Component(Node& firstNode, Axis firstAxis);
@@ -66,7 +76,7 @@ private:
     std::uint64_t stamp_;
     /// For the terms of the constraints.
     NodePool memory_;
-    std::vector<Member> members_;
+    std::deque<Member> members_;
     /// Where a binding is in `bindings_`. Sorting these, not the bindings, keeps a large component's sort in the cache.
     struct Activation {
         std::uint64_t serial;
@@ -74,10 +84,10 @@ private:
     };
 
     /// In the order they were gathered.
-    std::vector<Gathered> bindings_;
+    std::deque<Gathered> bindings_;
     /// In the order of the bindings' serials, once they are all gathered.
     std::vector<Activation> activations_;
-    std::vector<GatheredTerm> terms_;
+    std::deque<GatheredTerm> terms_;
     std::size_t variableCount_ = 0;
     std::vector<LinearConstraint> constraints_;
     /// By position in `constraints_`; null for those that are the solver's own.

@@ -5,6 +5,7 @@
 #include "platform/UI/UIViewController.hpp"
 #include "platform/UI/detail/layout/Binding.hpp"
 #include "platform/UI/detail/layout/Component.hpp"
+#include "platform/UI/detail/layout/InlineList.hpp"
 
 namespace platform::layout {
 namespace {
@@ -34,14 +35,17 @@ void Node::setConstrained(bool isConstrained) {
         setNeedsSolving(axis);
     }
     for (const Reach& reach : bindings()) {
-        reach.binding->invalidate();
+        reach.binding()->invalidate();
     }
 }
 
 NSLayoutConstraints Node::heldConstraints() const {
     NSLayoutConstraints constraints;
-    constraints.reserve(held_.size());
-    std::ranges::copy(held_.values(), std::back_inserter(constraints));
+    for (const Reach& reach : bindings_.values()) {
+        if (reach.isHeld()) {
+            constraints.push_back(reach.binding()->owner());
+        }
+    }
     return constraints;
 }
 
@@ -49,23 +53,24 @@ bool Node::holds(const NSLayoutConstraint& constraint) const {
     return constraint.binding_ && &constraint.binding_->holder() == this;
 }
 
-void Node::hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint) {
-    held_.insert(binding.serial(), std::move(constraint));
-}
-
-std::shared_ptr<NSLayoutConstraint> Node::release(const Binding& binding) {
-    return held_.take(binding.serial());
-}
-
 void Node::addBinding(Binding& binding, std::optional<Axis> axis) {
+    Reach& reach = reachOf(binding);
+    if (axis) {
+        reach.setDecides(*axis);
+    }
+}
+
+void Node::addHeldBinding(Binding& binding) {
+    reachOf(binding).setHeld();
+}
+
+Reach& Node::reachOf(Binding& binding) {
     Reach* reach = bindings_.find(binding.serial());
     if (reach == nullptr) {
-        bindings_.insert(binding.serial(), {&binding});
+        bindings_.insert(binding.serial(), Reach(binding));
         reach = bindings_.find(binding.serial());
     }
-    if (axis) {
-        reach->decides[rawValue(*axis)] = true;
-    }
+    return *reach;
 }
 
 void Node::removeBinding(const Binding& binding) {
@@ -74,6 +79,12 @@ void Node::removeBinding(const Binding& binding) {
 
 void Node::setNeedsSolving(Axis axis) {
     if (isConstrained_ && !std::exchange(needsSolving_[rawValue(axis)], true)) {
+        setDirty();
+    }
+}
+
+void Node::setNeedsChecking() {
+    if (!std::exchange(needsChecking_, true)) {
         setDirty();
     }
 }
@@ -113,8 +124,8 @@ void Node::frameDidChange(CGRect previous) {
 void Node::invalidateBindingsOf(const Quantity& quantity) {
     setNeedsSolving(quantity.axis);
     for (const Reach& reach : bindings()) {
-        if (std::ranges::count(reach.binding->terms(), quantity, &Binding::Term::quantity) > 0) {
-            reach.binding->invalidate();
+        if (reach.binding()->hasTerm(quantity)) {
+            reach.binding()->invalidate();
         }
     }
 }
@@ -123,8 +134,8 @@ void Node::willLeaveSuperview() {
     // A copy, for the list shrinks on the way.
     InlineList<NSLayoutConstraint*, 8> heldAbove;
     for (const Reach& reach : bindings()) {
-        if (&reach.binding->holder() != this) {
-            heldAbove.push_back(&reach.binding->constraint());
+        if (&reach.binding()->holder() != this) {
+            heldAbove.push_back(&reach.binding()->constraint());
         }
     }
     for (NSLayoutConstraint* constraint : heldAbove) {
@@ -133,9 +144,9 @@ void Node::willLeaveSuperview() {
 }
 
 void Node::viewWillBeDestroyed() {
+    const NSLayoutConstraints held = heldConstraints();
     bindings_.clear();
-    const auto held = std::exchange(held_, {});
-    for (const auto& constraint : held.values()) {
+    for (const auto& constraint : held) {
         constraint->setActive(false);
     }
 }
@@ -180,6 +191,18 @@ void Node::solveIfNeeded() {
     }
 }
 
+/// After the views below have been placed, since they are what such a constraint measures.
+void Node::checkFixedConstraints() {
+    if (!std::exchange(needsChecking_, false)) {
+        return;
+    }
+    for (const Reach& reach : bindings_.values()) {
+        if (reach.isHeld()) {
+            reach.binding()->checkFixed();
+        }
+    }
+}
+
 /// Constraints are solved on the way down, so that they meet the frames that `layoutSubviews` gave further up.
 void Node::layOutTree() {
     if (!isDirty_ || isLayingOutTree_) {
@@ -197,7 +220,8 @@ void Node::layOutTree() {
     for (const auto& subview : std::vector(view_.subviews())) {
         of(*subview).layOutTree();
     }
-    isDirty_ = needsLayout_ || needsSolving(Axis::horizontal) || needsSolving(Axis::vertical) ||
+    checkFixedConstraints();
+    isDirty_ = needsLayout_ || needsChecking_ || needsSolving(Axis::horizontal) || needsSolving(Axis::vertical) ||
                std::ranges::any_of(view_.subviews(), [](const auto& subview) { return of(*subview).isDirty_; });
     if (const auto controller = neededLayout ? view_.controller_.lock() : nullptr) {
         controller->viewDidLayoutSubviews();

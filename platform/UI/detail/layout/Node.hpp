@@ -5,20 +5,40 @@
 #include "platform/UI/detail/layout/Quantity.hpp"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 
 namespace platform::layout {
 
 class Binding;
 
-/// A binding that is known to a view, and the axes along which it decides on the view's numbers.
-struct Reach {
-    Binding* binding = nullptr;
-    /// By axis.
-    std::array<bool, 2> decides{};
+/// A binding that is known to a view, the axes along which it decides on the view's numbers, and whether the view holds
+/// it. A view may be known to tens of thousands, so they share one word: a binding's address leaves its lowest bits
+/// free.
+class Reach {
+public:
+    Reach() = default;
+    explicit Reach(Binding& binding) : word_(std::bit_cast<std::uintptr_t>(&binding)) {}
 
-    explicit operator bool() const { return binding != nullptr; }
+    Binding* binding() const { return std::bit_cast<Binding*>(word_ & ~flagBits); }
+    bool decides(Axis axis) const { return (word_ & bitOf(axis)) != 0; }
+    void setDecides(Axis axis) { word_ |= bitOf(axis); }
+    bool isHeld() const { return (word_ & heldBit) != 0; }
+    void setHeld() { word_ |= heldBit; }
+    /// Whether the binding names the view or reaches through it. A holder that is neither only holds it.
+    bool concernsView() const { return (word_ & heldBit) == 0 || (word_ & axisBits) != 0; }
+
+    explicit operator bool() const { return word_ != 0; }
+
+private:
+    static constexpr std::uintptr_t axisBits = 3;
+    static constexpr std::uintptr_t heldBit = 4;
+    static constexpr std::uintptr_t flagBits = axisBits | heldBit;
+    static std::uintptr_t bitOf(Axis axis) { return std::uintptr_t{1} << rawValue(axis); }
+
+    std::uintptr_t word_ = 0;
 };
 
 /// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date.
@@ -39,15 +59,17 @@ public:
     /// In the order of their activation.
     NSLayoutConstraints heldConstraints() const;
     bool holds(const NSLayoutConstraint& constraint) const;
-    void hold(const Binding& binding, std::shared_ptr<NSLayoutConstraint> constraint);
-    /// Hands the constraint over, so that it outlives its binding. Null if this view does not hold it.
-    std::shared_ptr<NSLayoutConstraint> release(const Binding& binding);
 
     /// Those of the constraints that name this view, or reach through it to one of its descendants, in the order of
     /// their activation, so that every pass meets them in the same order.
-    auto bindings() const { return bindings_.values(); }
+    auto bindings() const {
+        return bindings_.values() | std::views::filter([](const Reach& reach) { return reach.concernsView(); });
+    }
     /// With an axis, the binding decides on the view's numbers along it.
     void addBinding(Binding& binding, std::optional<Axis> axis);
+    /// The view holds the binding: it lists it among its constraints.
+    void addHeldBinding(Binding& binding);
+    /// Forgets the binding, both as one that concerns the view and as one that it holds.
     void removeBinding(const Binding& binding);
 
     /// Where the view is among the members of the component that is gathered along an axis, as long as the stamp is
@@ -62,6 +84,9 @@ public:
     void setNeedsSolving(Axis axis);
     void setSolved(Axis axis) { needsSolving_[rawValue(axis)] = false; }
 
+    /// A constraint that it holds decides on no view that constraints place, and is to be checked in the next pass.
+    void setNeedsChecking();
+
     /// Gives the view the frame that the solver found.
     void place(const CGRect& frame);
 
@@ -75,18 +100,21 @@ public:
 
 private:
     void setDirty();
+    Reach& reachOf(Binding& binding);
     void invalidateBindingsOf(const Quantity& quantity);
     void solveIfNeeded();
+    void checkFixedConstraints();
     void layOutTree();
     void layOutView();
 
     UIView& view_;
-    ActivationOrder<std::shared_ptr<NSLayoutConstraint>> held_;
+    /// Those that concern the view and those that it holds, in one list.
     ActivationOrder<Reach> bindings_;
     std::array<Membership, 2> membership_{};
     std::array<bool, 2> needsSolving_{};
     bool isConstrained_ = false;
     bool needsLayout_ = true;
+    bool needsChecking_ = false;
     /// This view or one of its descendants needs solving or layout.
     bool isDirty_ = true;
     bool isBeingPlaced_ = false;

@@ -21,8 +21,10 @@ void NodePool::do_deallocate(void* block, std::size_t bytes, std::size_t alignme
         std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
         return;
     }
-    FreeBlock*& head = free_[sizeClass(bytes)];
-    head = new (block) FreeBlock{head};
+    if (isReusing_) {
+        FreeBlock*& head = free_[sizeClass(bytes)];
+        head = new (block) FreeBlock{head};
+    }
 }
 
 } // namespace platform::layout

@@ -15,6 +15,10 @@ public:
     NodePool(const NodePool&) = delete;
     NodePool& operator=(const NodePool&) = delete;
 
+    /// For the end, when all of it goes back at once: a small block that is freed from now on is not listed for reuse,
+    /// which would only write into memory that nobody wants any more.
+    void stopReusing() { isReusing_ = false; }
+
 private:
     static constexpr std::size_t granule = alignof(std::max_align_t);
     static constexpr std::size_t largestSmall = 8 * granule;
@@ -31,6 +35,7 @@ private:
 
     std::pmr::monotonic_buffer_resource chunks_;
     std::array<FreeBlock*, largestSmall / granule> free_{};
+    bool isReusing_ = true;
 };
 
 } // namespace platform::layout

@@ -38,7 +38,6 @@ private:
 } // namespace
 
 void Simplex::reserve(std::size_t rowCount, std::size_t variableCount) {
-    tableau_.reserve(rowCount, variableCount);
     columns_.reserve(variableCount);
     basicOf_.reserve(rowCount);
 }

@@ -19,7 +19,7 @@ public:
 
     explicit Simplex(Tableau& tableau) : tableau_(tableau) {}
 
-    /// Makes room for as many rows and variables in all.
+    /// Makes room for as many rows and variables in all; the tableau makes its own.
     void reserve(std::size_t rowCount, std::size_t variableCount);
 
     Difference addDifference();

@@ -15,9 +15,6 @@ namespace {
 using Relation = NSLayoutConstraint::Relation;
 using Row = Tableau::Row;
 
-/// A constraint that is missed by less than this is satisfied.
-constexpr double tolerance = 1e-6;
-
 bool isRequired(const LinearConstraint& constraint) {
     return constraint.priority >= UILayoutPriorityRequired;
 }
@@ -31,9 +28,10 @@ class Solver {
 public:
     Solver(std::size_t variableCount, std::span<const LinearConstraint> constraints,
            FunctionRef<bool(std::size_t)> isLeftOut)
-        : unknownCount_(variableCount), tableau_(variableCount), simplex_(tableau_) {
-        static const LinearConstraint none;
         // A constraint is a row, and may add two variables.
+        : unknownCount_(variableCount),
+          tableau_(variableCount, constraints.size(), variableCount + 2 * constraints.size()), simplex_(tableau_) {
+        static const LinearConstraint none;
         simplex_.reserve(constraints.size(), variableCount + 2 * constraints.size());
         entries_.reserve(constraints.size());
         for (std::size_t position = 0; position < constraints.size(); ++position) {

@@ -5,9 +5,10 @@
 
 namespace platform::layout {
 
-void Tableau::reserve(std::size_t rowCount, std::size_t variableCount) {
-    rows_.reserve(rowCount);
-    columns_.reserve(variableCount);
+Tableau::Tableau(std::size_t variableCount, std::size_t rowCapacity, std::size_t variableCapacity) {
+    rows_.reserve(rowCapacity);
+    columns_.reserve(std::max(variableCount, variableCapacity));
+    columns_.resize(variableCount);
 }
 
 Variable Tableau::addVariable() {

@@ -18,12 +18,11 @@ public:
     /// A tableau has far fewer rows than four billion, and a column with a narrower number keeps more of them inside.
     using Row = std::uint32_t;
 
-    explicit Tableau(std::size_t variableCount) : columns_(variableCount) {}
+    /// With room for as many rows and variables in all, so that the tableau's lists are not moved as it grows.
+    Tableau(std::size_t variableCount, std::size_t rowCapacity, std::size_t variableCapacity);
     Tableau(const Tableau&) = delete;
     Tableau& operator=(const Tableau&) = delete;
-
-    /// Makes room for as many rows and variables in all, so that the tableau's lists are not moved as it grows.
-    void reserve(std::size_t rowCount, std::size_t variableCount);
+    ~Tableau() { memory_.stopReusing(); }
 
     Variable addVariable();
     std::size_t variableCount() const { return columns_.size(); }
