@@ -36,6 +36,11 @@ void WKUserContentController::deliver(const WKScriptMessage& message) {
     }
 }
 
+bool WKUserContentController::readsBody(const WKScriptMessage& message) const {
+    const auto entry = std::ranges::find(handlers_, message.name(), &NamedHandler::name);
+    return entry != handlers_.end() && entry->handler->readsBody(message);
+}
+
 void WKUserContentController::updateWebViews() {
     for (WKWebView* webView : webViews_) {
         webView->applyUserContent();

@@ -36,6 +36,8 @@ private:
     };
 
     void deliver(const WKScriptMessage& message);
+    /// False when no handler hears the message.
+    bool readsBody(const WKScriptMessage& message) const;
     void updateWebViews();
 
     std::vector<WKUserScript> userScripts_;

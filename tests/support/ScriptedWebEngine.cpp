@@ -25,7 +25,7 @@ void ScriptedPage::post(std::string handlerName, Value body) {
     std::vector<WKScriptMessage> messages;
     messages.emplace_back(std::move(handlerName), std::move(body),
                           WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
-    client_.pageDidPost(std::move(messages));
+    cross(std::move(messages));
 }
 
 void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messages) {
@@ -33,7 +33,7 @@ void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messag
     for (const auto& [name, body] : messages) {
         together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
     }
-    client_.pageDidPost(std::move(together));
+    cross(std::move(together));
 }
 
 void ScriptedPage::postJSON(const std::vector<std::pair<std::string, std::string>>& messages) {
@@ -41,7 +41,12 @@ void ScriptedPage::postJSON(const std::vector<std::pair<std::string, std::string
     for (const auto& [name, body] : messages) {
         together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
     }
-    client_.pageDidPost(std::move(together));
+    cross(std::move(together));
+}
+
+void ScriptedPage::cross(std::vector<WKScriptMessage> messages) {
+    ++*crossingsHeld_;
+    client_.pageDidPost(std::move(messages), CrossingReceipt([held = crossingsHeld_] { --*held; }));
 }
 
 void ScriptedPage::postEvent(std::string name, Dictionary payload) {

@@ -3,44 +3,77 @@
 #include "platform/Foundation/JSON.hpp"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace platform {
 namespace {
 
-constexpr const char* privateWorld = "platform";
-
 // The page's handlers hand each message to the relay in a DOM event, as one text: the handler's name, a line break and
 // the body as JSON, which holds no line break. The events go to `performance`, which both worlds see and where no
 // listener of the page gets in their way. `document.open()` runs both scripts again.
 //
-// The relay sends each crossing with the top document's origin in front, and a line for each name and each body. The
-// first message of a task crosses at once, alone, as it would from a page that never returns; those that follow it
-// cross together when the task's script has returned. So a flood crosses into the host's main loop in two crossings a
-// task, in order, and before the answer to an evaluation that posted it.
+// The relay sends each crossing with the top document's origin in front, and a line for each name and each body. Of
+// its crossings, two at most are on their way, or in the host, at a time: the next one goes when the host has answered
+// one, so that what waits, waits in the page. (The page learns of an answer only at its next task, so with one alone, a
+// message posted just after another one had crossed would wait behind a script that never returns.) A message that
+// finds the relay free crosses at once, alone, as it would from a page that never returns; those that come meanwhile
+// cross together, up to about a mebibyte of text (a longer message crosses alone). So a flood crosses into the host's
+// main loop in few crossings, in order.
+//
+// A mark is a line with an empty name and the mark's number, which no page can make. It waits in line only behind
+// messages that wait; when none does, all that came before has crossed already, and the script says so.
 
 constexpr const char* relayScript = R"js(
 window.relay ??= webkit.messageHandlers.relay;
-window.outbox ??= { messages: [], isOpen: false };
-window.send ??= messages => relay.postMessage(location.origin + '\n' + messages.join('\n'));
-window.sendRest ??= () => {
-    outbox.isOpen = false;
-    if (outbox.messages.length > 0) {
-        send(outbox.messages.splice(0));
+window.outbox ??= { messages: [], first: 0, crossings: 0 };
+window.crossingLength ??= 1 << 20;
+window.cross ??= () => {
+    const { messages, first } = outbox;
+    let end = first + 1;
+    let length = messages[first].length;
+    while (end < messages.length && length + 1 + messages[end].length <= crossingLength) {
+        length += 1 + messages[end].length;
+        ++end;
+    }
+    const crossing = messages.slice(first, end);
+    messages.fill(null, first, end);
+    outbox.first = end;
+    if (end === messages.length || end > 1024 && 2 * end > messages.length) {
+        outbox.messages = messages.slice(end);
+        outbox.first = 0;
+    }
+    ++outbox.crossings;
+    try {
+        relay.postMessage(location.origin + '\n' + crossing.join('\n')).then(crossed, crossed);
+    } catch {
+        queueMicrotask(crossed);
+    }
+};
+window.crossed ??= () => {
+    --outbox.crossings;
+    if (outbox.first < outbox.messages.length) {
+        cross();
+    }
+};
+window.enqueue ??= line => {
+    outbox.messages.push(line);
+    if (outbox.crossings < 2) {
+        cross();
     }
 };
 window.forward ??= ({ detail }) => {
     const lineBreak = typeof detail === 'string' ? detail.indexOf('\n') : -1;
-    if (lineBreak < 1 || detail.includes('\n', lineBreak + 1)) {
-        return;
+    if (lineBreak >= 1 && !detail.includes('\n', lineBreak + 1)) {
+        enqueue(detail);
     }
-    if (outbox.isOpen) {
-        outbox.messages.push(detail);
-        return;
+};
+window.mark ??= number => {
+    if (outbox.first === outbox.messages.length) {
+        return false;
     }
-    outbox.isOpen = true;
-    queueMicrotask(sendRest);
-    send([detail]);
+    enqueue('\n' + number);
+    return true;
 };
 performance.addEventListener('scriptmessage', forward);)js";
 
@@ -68,18 +101,35 @@ std::optional<std::string_view> nextLine(std::string_view& text) {
 }
 
 /// The bodies are left as they came, to be read when someone asks.
-std::vector<WKScriptMessage> decodedMessages(std::string_view text) {
-    std::vector<WKScriptMessage> messages;
+WebKitUserContent::Crossing decodedCrossing(std::string_view text, CrossingReceipt receipt) {
+    WebKitUserContent::Crossing crossing{.parts = {{}}, .receipt = std::move(receipt)};
     const auto origin = nextLine(text);
     while (true) {
         const auto name = nextLine(text);
         const auto body = nextLine(text);
         if (!name || !body) {
-            return messages;
+            return crossing;
         }
-        messages.emplace_back(std::string(*name), std::string(*body),
-                              WKFrameInfo{.isMainFrame = true, .securityOrigin = std::string(*origin)});
+        std::uint64_t mark = 0;
+        if (name->empty() && std::from_chars(body->data(), body->data() + body->size(), mark).ec == std::errc()) {
+            crossing.marks.push_back(mark);
+            crossing.parts.emplace_back();
+        } else {
+            crossing.parts.back().emplace_back(
+                std::string(*name), std::string(*body),
+                WKFrameInfo{.isMainFrame = true, .securityOrigin = std::string(*origin)});
+        }
     }
+}
+
+/// Answers the relay, which then sends what waits. Any value does.
+CrossingReceipt receiptFor(WebKitScriptMessageReply* reply, JSCContext* context) {
+    return CrossingReceipt([reply = std::shared_ptr<WebKitScriptMessageReply>(webkit_script_message_reply_ref(reply),
+                                                                              webkit_script_message_reply_unref),
+                            context = std::shared_ptr(retainObject(context))] {
+        const OwnedObject<JSCValue> answer(jsc_value_new_undefined(context.get()));
+        webkit_script_message_reply_return_value(reply.get(), answer.get());
+    });
 }
 
 std::string patternForHost(const std::string& host) {
@@ -89,13 +139,19 @@ std::string patternForHost(const std::string& host) {
 
 } // namespace
 
-WebKitUserContent::WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver)
+WebKitUserContent::WebKitUserContent(std::function<void(Crossing)> receiver)
     : manager_(webkit_user_content_manager_new()) {
-    const auto receive = [receiver = std::move(receiver)](JSCValue* text) {
-        receiver(decodedMessages(takeString(jsc_value_to_string(text))));
+    const auto receive = [receiver = std::move(receiver)](JSCValue* text, WebKitScriptMessageReply* reply) -> gboolean {
+        CrossingReceipt receipt = receiptFor(reply, jsc_value_get_context(text));
+        receiver(decodedCrossing(takeString(jsc_value_to_string(text)), std::move(receipt)));
+        return TRUE;
     };
-    messageReceived_ = SignalConnection(manager(), "script-message-received::relay", receive);
-    webkit_user_content_manager_register_script_message_handler(manager(), "relay", privateWorld);
+    messageReceived_ = SignalConnection(manager(), "script-message-with-reply-received::relay", receive);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager(), "relay", privateWorld);
+}
+
+std::string WebKitUserContent::markingScript(std::uint64_t mark) {
+    return "typeof mark === 'function' && mark(" + std::to_string(mark) + ")";
 }
 
 void WebKitUserContent::setScripts(const std::vector<WKUserScript>& scripts,

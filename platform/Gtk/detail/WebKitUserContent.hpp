@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/Gtk/detail/SignalConnection.hpp"
+#include "platform/Web/CrossingReceipt.hpp"
 #include "platform/Web/WKScriptMessageHandler.hpp"
 #include "platform/Web/WKUserScript.hpp"
 
 #include <webkit/webkit.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -16,10 +18,28 @@ namespace platform {
 /// So the engine's handler lives in a private world. The main frame gets a `window.webkit.messageHandlers` of our own,
 /// which passes each message there in a DOM event; no foreign frame can send an event to the main frame. The relay
 /// there adds the top document's origin, which no script of the page can change.
+///
+/// The relay sends a crossing only when the host has let go of the receipts of all but one of those before, so what a
+/// page posts faster than the host takes it waits in the page. The host can put a mark into the relay's line, behind
+/// what the page posted before; it crosses in its place.
 class WebKitUserContent {
 public:
-    /// The receiver gets what the main frame posted, in order, a few messages at a time.
-    explicit WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver);
+    /// What crossed together: the messages, in order, and the marks between them.
+    struct Crossing {
+        /// One more than there are marks: the messages before the first mark, between two marks, after the last.
+        std::vector<std::vector<WKScriptMessage>> parts;
+        std::vector<std::uint64_t> marks;
+        CrossingReceipt receipt;
+    };
+
+    /// The world in which the relay runs.
+    static constexpr const char* privateWorld = "platform";
+
+    explicit WebKitUserContent(std::function<void(Crossing)> receiver);
+
+    /// A script for the private world that puts the mark into the relay's line, where messages wait. It gives true
+    /// when it has; anything else means that all that the page posted before has crossed already.
+    static std::string markingScript(std::uint64_t mark);
 
     WebKitUserContentManager* manager() const { return manager_.get(); }
 

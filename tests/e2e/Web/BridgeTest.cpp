@@ -154,9 +154,9 @@ TEST_F(BridgeTest, NoMessageStopsTheHost) {
         })");
     EXPECT_THAT(delegate->calls, IsEmpty());
 
-    // So long a body is read on a worker, and its message can come after the script's answer.
+    // So long a body is read on a worker, and still its message comes before the script's answer.
     run("post({name: 'copyToClipboard', payload: {text: 'x'.repeat(8e6) + '🎁'[0], deep: nested(500)}})");
-    ASSERT_TRUE(support::waitUntil([&] { return !delegate->calls.empty(); }));
+    ASSERT_THAT(delegate->calls, ElementsAre("TriggerClipboard"));
     EXPECT_TRUE(delegate->first<VClipboardMetadata>().textToCopy() == std::string(8'000'000, 'x') + "\uFFFD");
 }
 

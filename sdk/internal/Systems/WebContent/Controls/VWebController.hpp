@@ -28,6 +28,8 @@ public:
     void setDelegate(std::weak_ptr<VWebControllerDelegate> delegate) { delegate_ = std::move(delegate); }
 
     void userContentControllerDidReceive(WKUserContentController& controller, const WKScriptMessage& message) override;
+    /// Only those from the content's origin, and console lines only while they are logged.
+    bool readsBody(const WKScriptMessage& message) const override;
 
     /// The main frame may go to another origin only by the user's hand, and then the link goes to the desktop instead.
     void webViewDecidePolicyForNavigationAction(WKWebView& webView, const WKNavigationAction& action,
