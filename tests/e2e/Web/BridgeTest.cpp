@@ -128,6 +128,27 @@ TEST_F(BridgeTest, AnswersToAnOffering) {
     }
 }
 
+TEST_F(BridgeTest, AnAnswerComesAfterAllThatThePagePostedBeforeIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    run("localStorage.setItem('big', 'y'.repeat(4e6))");
+    const std::string answerWith = R"(
+        for (let line = 0; line < 20000; ++line) console.log(String(line));
+        console.log('x'.repeat(1e6));
+        trigger_store_user_data();
+        post({name: 'minimize'});
+        'adding')";
+    controller->triggerAddOffering(*make<VosketOfferingRequest>(Dictionary{{"answerWith", answerWith}}, Dictionary{}));
+    ASSERT_TRUE(support::waitUntil([&] { return !delegate->answers.empty(); }));
+
+    EXPECT_THAT(delegate->calls, ElementsAre("TriggerStore", "DidToggleMinimizedState"));
+    EXPECT_THAT(delegate->callsBeforeAnswers, ElementsAre(2));
+    const auto lines = log.messages(VLogger::Level::debug, Tag::webconsole());
+    ASSERT_EQ(lines.size(), 20001);
+    for (std::size_t line = 0; line < 20000; ++line) {
+        ASSERT_EQ(lines[line], std::to_string(line));
+    }
+}
+
 TEST_F(BridgeTest, ConsoleOutputAndUncaughtErrorsReachTheLog) {
     ASSERT_NO_FATAL_FAILURE(open());
     run(R"(
