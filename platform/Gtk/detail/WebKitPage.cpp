@@ -312,6 +312,7 @@ void WebKitPage::loadChanged(WebKitLoadEvent event) {
     if (event == WEBKIT_LOAD_STARTED) {
         loadState_ = LoadState::provisional;
     } else if (event == WEBKIT_LOAD_COMMITTED) {
+        userContent_.forgetPieces();
         const std::weak_ptr alive(self_);
         markEvaluationsOfEarlierDocuments();
         if (alive.expired()) {

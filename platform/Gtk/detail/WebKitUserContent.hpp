@@ -44,14 +44,20 @@ public:
     WebKitUserContentManager* manager() const { return manager_.get(); }
 
     void setScripts(const std::vector<WKUserScript>& scripts, const std::vector<std::string>& handlerNames);
+    /// For a new document: the pieces of a message of the old one will not be followed by its end.
+    void forgetPieces();
     void setScrollEnabled(bool enabled);
 
 private:
+    Crossing decoded(std::string_view text, CrossingReceipt receipt);
+
     /// In the page's world when `world` is null.
     void add(const WKUserScript& script, const char* world = nullptr);
 
     OwnedObject<WebKitUserContentManager> manager_;
     SignalConnection messageReceived_;
+    /// The body of a long message so far, until its end comes.
+    std::string pieces_;
     bool isScrollEnabled_ = true;
 };
 

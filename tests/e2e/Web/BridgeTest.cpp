@@ -181,6 +181,21 @@ TEST_F(BridgeTest, NoMessageStopsTheHost) {
     EXPECT_TRUE(delegate->first<VClipboardMetadata>().textToCopy() == std::string(8'000'000, 'x') + "\uFFFD");
 }
 
+TEST_F(BridgeTest, ALongMessageArrivesWholeWhereverItsPiecesEnd) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    std::string gifts;
+    for (int gift = 0; gift < 1'000'000; ++gift) {
+        gifts += "🎁";
+    }
+    // The pieces end at a fixed length: one of these two ends in the middle of a character.
+    for (const std::string before : {"", "a"}) {
+        delegate->events.clear();
+        run("post({name: 'copyToClipboard', payload: {text: '" + before + "' + '🎁'.repeat(1e6)}})");
+        ASSERT_EQ(delegate->events.size(), 1) << before;
+        EXPECT_TRUE(delegate->first<VClipboardMetadata>().textToCopy() == before + gifts) << before;
+    }
+}
+
 TEST_F(BridgeTest, APageThatRewritesItselfIsStillHeardAndOnlyOnce) {
     ASSERT_NO_FATAL_FAILURE(open());
     run("JSON.stringify = CustomEvent = null; document.open(); document.write('new'); document.close();"
