@@ -68,9 +68,9 @@ bool ScriptMessageIntake::needsReading(const WKScriptMessage& message) const {
 }
 
 void ScriptMessageIntake::readAhead(std::vector<WKScriptMessage> crossing, CrossingReceipt receipt) {
-    std::vector<bool> isToRead;
-    for (const WKScriptMessage& message : crossing) {
-        isToRead.push_back(needsReading(message));
+    std::vector<bool> isToRead(crossing.size());
+    for (std::size_t index = 0; index < crossing.size(); ++index) {
+        isToRead[index] = needsReading(crossing[index]);
     }
     // A task must be copyable; a promise is not.
     const auto reading = std::make_shared<std::promise<std::vector<WKScriptMessage>>>();

@@ -30,6 +30,7 @@ void ScriptedPage::post(std::string handlerName, Value body) {
 
 void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messages) {
     std::vector<WKScriptMessage> together;
+    together.reserve(messages.size());
     for (const auto& [name, body] : messages) {
         together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
     }
@@ -38,6 +39,7 @@ void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messag
 
 void ScriptedPage::postJSON(const std::vector<std::pair<std::string, std::string>>& messages) {
     std::vector<WKScriptMessage> together;
+    together.reserve(messages.size());
     for (const auto& [name, body] : messages) {
         together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
     }
