@@ -2,7 +2,10 @@
 
 #include "bench/probe/Statistics.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -34,7 +37,38 @@ double report(const char* label, const Samples& frames) {
     return frameTime;
 }
 
+/// The resident memory of the host while the page saves, sampled, and at rest before, in MiB.
+std::pair<double, double> residentWhileSavingLarge(Rig& rig) {
+    constexpr double savingTime = 20;
+    constexpr double interval = 0.1;
+    constexpr double mebibyte = 1024 * 1024;
+    Subject host = rig.launch(Side::sdk);
+    rig.showPage(host);
+    letSettle();
+    const double atRest = host.ownResidentMemory() / mebibyte;
+    host.ask("run saveLarge(" + std::to_string(savingTime) + ", 20e6);");
+    double most = atRest;
+    const double end = now() + savingTime;
+    while (now() < end) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(interval));
+        most = std::max(most, host.ownResidentMemory() / mebibyte);
+    }
+    return {atRest, most};
+}
+
 } // namespace
+
+double measureSavingMemory(Rig& rig) {
+    constexpr int runs = 3;
+    double growth = 0;
+    for (int run = 1; run <= runs; ++run) {
+        const auto [atRest, most] = residentWhileSavingLarge(rig);
+        std::fprintf(stderr, "  run %d: %8.1f MiB at rest, %8.1f MiB at most while saving (%.2f)\n", run, atRest, most,
+                     most / atRest);
+        growth = std::max(growth, most / atRest);
+    }
+    return growth;
+}
 
 double measureSaving(Rig& rig) {
     const std::string saving = "saveRepeatedly(" + std::to_string(dragTime + 2 * margin) + ");";

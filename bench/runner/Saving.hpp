@@ -9,4 +9,9 @@ namespace bench {
 /// saves draws fewer of them.
 double measureSaving(Rig& rig);
 
+/// The most resident memory of the host while the page saves 20 MB snapshots as fast as it can for 20 seconds ÷ the
+/// same at rest before, the largest of three runs. What the page posts faster than the host takes it must wait in the
+/// page's own process.
+double measureSavingMemory(Rig& rig);
+
 } // namespace bench

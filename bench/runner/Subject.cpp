@@ -15,12 +15,14 @@ fs::path folderOf(pid_t process) {
     return fs::path("/proc") / std::to_string(process);
 }
 
-/// Zero for a process that has ended.
+/// The field's kibibytes in bytes, or zero where it is missing, as for a process that has ended.
+double fieldOf(const std::string& text, std::string_view field) {
+    const std::size_t position = text.find(field);
+    return position != std::string::npos ? 1024 * std::stod(text.substr(position + field.size())) : 0;
+}
+
 double proportionalSetSize(pid_t process) {
-    constexpr std::string_view field = "\nPss:";
-    const std::string totals = support::contentsOf(folderOf(process) / "smaps_rollup");
-    const std::size_t position = totals.find(field);
-    return position != std::string::npos ? 1024 * std::stod(totals.substr(position + field.size())) : 0;
+    return fieldOf(support::contentsOf(folderOf(process) / "smaps_rollup"), "\nPss:");
 }
 
 double withDescendants(pid_t process) {
@@ -67,6 +69,10 @@ double Subject::nextAnswer() {
 
 double Subject::ownMemory() const {
     return proportionalSetSize(process_->id());
+}
+
+double Subject::ownResidentMemory() const {
+    return fieldOf(support::contentsOf(folderOf(process_->id()) / "status"), "\nVmRSS:");
 }
 
 double Subject::memoryOfAllProcesses() const {

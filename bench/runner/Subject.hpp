@@ -21,6 +21,8 @@ public:
     // Proportional set sizes, in bytes.
     double ownMemory() const;
     double memoryOfAllProcesses() const;
+    /// The resident set size of the program's own process, in bytes.
+    double ownResidentMemory() const;
 
 private:
     double nextAnswer();

@@ -30,6 +30,7 @@ constexpr Figure figures[] = {
     {"toggles", measureToggleStorm, 5},
     {"flood", measureLogFlood, 1},
     {"saving", measureSaving, 2},
+    {"snapshots", measureSavingMemory, 2.5},
 };
 
 /// All of them when none is named.

@@ -50,7 +50,7 @@ bool RunLoop::runOnce(TimeInterval timeout) {
 }
 
 std::optional<TimeInterval> RunLoop::nextTimerDeadline() {
-    return TimerTable::shared().nextDeadline();
+    return TimerTable::nextDeadlineOfAll();
 }
 
 } // namespace platform

@@ -5,15 +5,18 @@
 namespace platform {
 
 struct Timer::Entry {
-    explicit Entry(TimerTable::Key key) : key(key) {}
+    Entry(TimerTable& table, TimerTable::Key key) : table(table), key(key) {}
     Entry(const Entry&) = delete;
     Entry& operator=(const Entry&) = delete;
-    ~Entry() { TimerTable::shared().remove(key); }
+    ~Entry() { table.remove(key); }
 
+    TimerTable& table;
     TimerTable::Key key;
 };
 
-Timer::Timer(TimeInterval delay, std::function<void()> action)
-    : entry_(std::make_shared<Entry>(TimerTable::shared().add(delay, std::move(action)))) {}
+Timer::Timer(TimeInterval delay, std::function<void()> action, Priority priority) {
+    TimerTable& table = TimerTable::shared(priority);
+    entry_ = std::make_shared<Entry>(table, table.add(delay, std::move(action)));
+}
 
 } // namespace platform

@@ -16,53 +16,88 @@ DispatchQueue& readingQueue() {
 
 } // namespace
 
-ScriptMessageIntake::ScriptMessageIntake(std::function<void()> crossingDidBecomeReady)
-    : line_(std::make_shared<Line>(Line{.crossingDidBecomeReady = std::move(crossingDidBecomeReady)})) {}
+ScriptMessageIntake::ScriptMessageIntake(IsRead isRead, std::function<void()> somethingDidBecomeReady)
+    : line_(std::make_shared<Line>(std::move(isRead), std::move(somethingDidBecomeReady))) {}
 
-void ScriptMessageIntake::take(Crossing crossing) {
-    if (std::ranges::any_of(crossing, hasLongUnreadBody)) {
-        readAhead(std::move(crossing));
+void ScriptMessageIntake::take(std::vector<WKScriptMessage> crossing, CrossingReceipt receipt) {
+    if (std::ranges::any_of(crossing, [this](const auto& message) { return needsReading(message); })) {
+        readAhead(std::move(crossing), std::move(receipt));
     } else {
-        line_->crossings.emplace_back(std::move(crossing));
+        line_->entries.push_back({.delivery = {.messages = std::move(crossing), .receipt = std::move(receipt)}});
     }
 }
 
-std::optional<ScriptMessageIntake::Crossing> ScriptMessageIntake::next() {
-    auto& crossings = line_->crossings;
-    if (crossings.empty() || !crossings.front()) {
+std::optional<ScriptMessageIntake::Delivery> ScriptMessageIntake::next() {
+    auto& entries = line_->entries;
+    if (entries.empty() || !entries.front().isReady()) {
         return std::nullopt;
     }
-    auto ready = std::move(crossings.front());
-    crossings.pop_front();
-    ++line_->first;
-    return ready;
+    Entry ready = std::move(entries.front());
+    entries.pop_front();
+    if (ready.reading.valid()) {
+        ready.delivery.messages = ready.reading.get();
+    }
+    return std::move(ready.delivery);
 }
 
-bool ScriptMessageIntake::hasLongUnreadBody(const WKScriptMessage& message) {
-    return message.unreadBodySize() >= longBody;
+void ScriptMessageIntake::finishReading() {
+    for (const Entry& entry : line_->entries) {
+        if (entry.reading.valid()) {
+            entry.reading.wait();
+        }
+    }
 }
 
-void ScriptMessageIntake::readAhead(Crossing crossing) {
-    const std::uint64_t number = line_->first + line_->crossings.size();
-    line_->crossings.emplace_back();
-    // The crossing belongs to the reading task alone until it is back on the main queue.
-    readingQueue().async([line = std::weak_ptr(line_), number, crossing = std::move(crossing)]() mutable {
-        for (WKScriptMessage& message : crossing) {
-            if (hasLongUnreadBody(message)) {
-                message.readBody();
+bool ScriptMessageIntake::Entry::isReady() const {
+    return !reading.valid() || reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::function<void(std::function<void()>)> ScriptMessageIntake::answerTaker() const {
+    return [line = std::weak_ptr(line_)](std::function<void()> answer) {
+        if (const auto waiting = line.lock()) {
+            waiting->entries.push_back({.delivery = {.answer = std::move(answer)}});
+            waiting->somethingDidBecomeReady();
+        } else {
+            answer();
+        }
+    };
+}
+
+bool ScriptMessageIntake::needsReading(const WKScriptMessage& message) const {
+    return message.unreadBodySize() >= longBody && line_->isRead(message);
+}
+
+void ScriptMessageIntake::readAhead(std::vector<WKScriptMessage> crossing, CrossingReceipt receipt) {
+    std::vector<bool> isToRead(crossing.size());
+    for (std::size_t index = 0; index < crossing.size(); ++index) {
+        isToRead[index] = needsReading(crossing[index]);
+    }
+    // A task must be copyable; a promise is not.
+    const auto reading = std::make_shared<std::promise<std::vector<WKScriptMessage>>>();
+    line_->entries.push_back({.delivery = {.receipt = std::move(receipt)}, .reading = reading->get_future()});
+    // The messages belong to the reading task alone until the main thread takes them from the future.
+    readingQueue().async([line = std::weak_ptr(line_), reading, crossing = std::move(crossing),
+                          isToRead = std::move(isToRead)]() mutable {
+        for (std::size_t index = 0; index < crossing.size(); ++index) {
+            if (isToRead[index]) {
+                crossing[index].readBody();
             }
         }
-        DispatchQueue::main().async([line = std::move(line), number, crossing = std::move(crossing)]() mutable {
+        reading->set_value(std::move(crossing));
+        DispatchQueue::main().async([line = std::move(line)] {
             if (const auto waiting = line.lock()) {
-                waiting->finishReading(number, std::move(crossing));
+                waiting->somethingDidBecomeReady();
             }
         });
     });
 }
 
-void ScriptMessageIntake::Line::finishReading(std::uint64_t number, Crossing crossing) {
-    crossings.at(number - first) = std::move(crossing);
-    crossingDidBecomeReady();
+ScriptMessageIntake::Line::~Line() {
+    for (Entry& entry : entries) {
+        if (entry.delivery.answer) {
+            DispatchQueue::main().async(std::move(entry.delivery.answer));
+        }
+    }
 }
 
 } // namespace platform

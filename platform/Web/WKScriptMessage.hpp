@@ -7,8 +7,9 @@
 namespace platform {
 
 /// What the page gave to `window.webkit.messageHandlers.<name>.postMessage`, as far as JSON can carry it. The body is
-/// read only when it is asked for, so that a message that nobody reads costs next to nothing; a long one is read ahead
-/// on a worker before its message reaches the main thread. Like any value, one thread at a time.
+/// read only when it is asked for, so that a message that nobody reads costs next to nothing; a long one that its
+/// handler will read is read ahead on a worker before its message reaches the handler. Like any value, one thread at a
+/// time.
 class PLATFORM_EXPORT WKScriptMessage {
 public:
     /// `bodyJSON` as the page's `JSON.stringify` wrote it.

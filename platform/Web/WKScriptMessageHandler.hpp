@@ -14,6 +14,10 @@ public:
 
     virtual void userContentControllerDidReceive(WKUserContentController& controller,
                                                  const WKScriptMessage& message) = 0;
+
+    /// Whether the message's body will be read when the message is received. A long body that will not is never read
+    /// ahead. Asked before the message is received, as it comes from the page.
+    virtual bool readsBody(const WKScriptMessage& /*message*/) const { return true; }
 };
 
 } // namespace platform

@@ -43,6 +43,11 @@ void WKUserContentController::firstDocumentScriptDidRun(const WKUserScript& scri
     }
 }
 
+bool WKUserContentController::readsBody(const WKScriptMessage& message) const {
+    const auto entry = std::ranges::find(handlers_, message.name(), &NamedHandler::name);
+    return entry != handlers_.end() && entry->handler->readsBody(message);
+}
+
 void WKUserContentController::updateWebViews() {
     for (WKWebView* webView : webViews_) {
         webView->applyUserContent();

@@ -38,6 +38,8 @@ private:
     void deliver(const WKScriptMessage& message);
     /// Drops a script that is for the first document only, once it has run there.
     void firstDocumentScriptDidRun(const WKUserScript& script);
+    /// False when no handler hears the message.
+    bool readsBody(const WKScriptMessage& message) const;
     void updateWebViews();
 
     std::vector<WKUserScript> userScripts_;

@@ -12,15 +12,34 @@ std::shared_ptr<UITapGestureRecognizer> tapRecognizer(int numberOfTaps) {
     return recognizer;
 }
 
+/// Main thread only.
+std::vector<WKWebView*>& livingWebViews() {
+    static std::vector<WKWebView*> views;
+    return views;
+}
+
 } // namespace
 
 WKWebView::WKWebView(CGRect frame, WKWebViewConfiguration configuration)
     : NativeView(frame),
       configuration_(std::move(configuration)), scrollView_{.gestureRecognizers = {tapRecognizer(1), tapRecognizer(2)}},
-      intake_([this] { deliverReadyMessages(); }) {}
+      intake_(
+          [this](const WKScriptMessage& message) { return configuration_.userContentController->readsBody(message); },
+          [this] { deliverReadyMessages(); }) {}
 
 WKWebView::~WKWebView() {
     std::erase(configuration_.userContentController->webViews_, this);
+    std::erase(livingWebViews(), this);
+}
+
+void WKWebView::deliverAllMessagesTaken() {
+    // A handler may destroy views.
+    for (WKWebView* view : std::vector(livingWebViews())) {
+        if (std::ranges::find(livingWebViews(), view) != livingWebViews().end()) {
+            view->intake_.finishReading();
+            view->deliverReadyMessages();
+        }
+    }
 }
 
 void WKWebView::init() {
@@ -28,6 +47,7 @@ void WKWebView::init() {
     page_ = WebEngine::current().makePage(configuration_, *this);
     setContent(page_->content());
     configuration_.userContentController->webViews_.push_back(this);
+    livingWebViews().push_back(this);
     applyUserContent();
 }
 
@@ -59,7 +79,15 @@ void WKWebView::stopLoading() {
 }
 
 void WKWebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion completionHandler) {
-    page_->evaluate(script, std::move(completionHandler));
+    if (!completionHandler) {
+        page_->evaluate(script, {});
+        return;
+    }
+    // The engine answers behind what the page posted before; the intake keeps it there.
+    page_->evaluate(script, [take = intake_.answerTaker(), completion = std::move(completionHandler)](
+                                const std::optional<Value>& result, const std::optional<NSError>& error) {
+        take([completion, result, error] { completion(result, error); });
+    });
 }
 
 void WKWebView::applySettings() {
@@ -82,8 +110,8 @@ void WKWebView::tellDelegate(FunctionRef<void(WKNavigationDelegate&)> call) {
     }
 }
 
-void WKWebView::pageDidPost(std::vector<WKScriptMessage> messages) {
-    intake_.take(std::move(messages));
+void WKWebView::pageDidPost(std::vector<WKScriptMessage> messages, CrossingReceipt receipt) {
+    intake_.take(std::move(messages), std::move(receipt));
     deliverReadyMessages();
 }
 
@@ -98,9 +126,13 @@ void WKWebView::deliverReadyMessages() {
         return;
     }
     const auto controller = configuration_.userContentController;
-    while (const auto crossing = intake_.next()) {
-        for (const WKScriptMessage& message : *crossing) {
+    while (auto delivery = intake_.next()) {
+        for (const WKScriptMessage& message : delivery->messages) {
             controller->deliver(message);
+        }
+        delivery->receipt = {};
+        if (delivery->answer) {
+            delivery->answer();
         }
     }
 }

@@ -43,9 +43,13 @@ public:
     void load(const URLRequest& request);
     void stopLoading();
 
-    /// Runs the script in the main frame. The completion runs once, later, on the main thread. It can come before
-    /// messages that the page posted first, when they wait behind a long body that is being read.
+    /// Runs the script in the main frame. The completion runs once, later, on the main thread, after the handlers have
+    /// heard all that the page posted before the script returned.
     void evaluateJavaScript(const std::string& script, JavaScriptCompletion completionHandler = {});
+
+    /// Hands to the handlers all that the pages' messages have brought so far, waiting for the bodies that are being
+    /// read. For the end of the process, after which nothing else would.
+    static void deliverAllMessagesTaken();
 
 protected:
     void init() override;
@@ -59,10 +63,11 @@ private:
     /// Calls the navigation delegate, if there is one, and keeps this view alive meanwhile.
     void tellDelegate(FunctionRef<void(WKNavigationDelegate&)> call);
 
-    /// Hands what the intake has ready to the handlers, and keeps this view alive meanwhile.
+    /// Hands what the intake has ready to the handlers and the evaluations' completions, and keeps this view alive
+    /// meanwhile.
     void deliverReadyMessages();
 
-    void pageDidPost(std::vector<WKScriptMessage> messages) override;
+    void pageDidPost(std::vector<WKScriptMessage> messages, CrossingReceipt receipt) override;
     void pageDidRunFirstDocumentScript(const WKUserScript& script) override;
     void pageWillNavigate(const WKNavigationAction& action,
                           const WKNavigationDelegate::ActionDecisionHandler& decisionHandler) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UI/NativeView.hpp"
+#include "platform/Web/CrossingReceipt.hpp"
 #include "platform/Web/URLRequest.hpp"
 #include "platform/Web/WKError.hpp"
 #include "platform/Web/WKNavigationDelegate.hpp"
@@ -18,8 +19,8 @@ public:
     public:
         virtual ~Client() = default;
 
-        /// What the page posted since the last call, in order.
-        virtual void pageDidPost(std::vector<WKScriptMessage> messages) = 0;
+        /// What the page posted since the last call, in order. The page sends no more until the receipt is let go.
+        virtual void pageDidPost(std::vector<WKScriptMessage> messages, CrossingReceipt receipt) = 0;
         /// A script for the first document only has run; the page has already stopped putting it into documents.
         virtual void pageDidRunFirstDocumentScript(const WKUserScript& script) = 0;
         virtual void pageWillNavigate(const WKNavigationAction& action,
@@ -64,7 +65,8 @@ public:
     virtual void load(const URLRequest& request) = 0;
     virtual void stopLoading() = 0;
 
-    /// The completion may be empty. Otherwise it runs once, later, even when the page is gone by then.
+    /// The completion may be empty. Otherwise it runs once, later, even when the page is gone by then, and after the
+    /// client has been handed all that the page posted before the script returned.
     virtual void evaluate(const std::string& script, JavaScriptCompletion completion) = 0;
 };
 

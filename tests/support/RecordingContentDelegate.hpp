@@ -14,6 +14,8 @@ public:
     /// "finished" or "failed", and the identifier.
     std::vector<std::string> loads;
     std::vector<vosket::AddOfferingResponse> answers;
+    /// For each answer, how many calls had come before it.
+    std::vector<std::size_t> callsBeforeAnswers;
     std::vector<platform::Dictionary> answeredOfferings;
 
     /// The first event of that class. Throws when none has come.
@@ -45,6 +47,7 @@ private:
     void contentControllerDidHandleAddOffering(Controller&, vosket::AddOfferingResponse response,
                                                const vosket::VosketOfferingRequest& request) override {
         answers.push_back(response);
+        callsBeforeAnswers.push_back(calls.size());
         answeredOfferings.push_back(request.originalOffering());
     }
     void contentControllerDidInitiate(Controller&, const vosket::VInitiatedMetadata& event) override {

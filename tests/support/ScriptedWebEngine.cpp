@@ -25,23 +25,30 @@ void ScriptedPage::post(std::string handlerName, Value body) {
     std::vector<WKScriptMessage> messages;
     messages.emplace_back(std::move(handlerName), std::move(body),
                           WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
-    client_.pageDidPost(std::move(messages));
+    cross(std::move(messages));
 }
 
 void ScriptedPage::post(const std::vector<std::pair<std::string, Value>>& messages) {
     std::vector<WKScriptMessage> together;
+    together.reserve(messages.size());
     for (const auto& [name, body] : messages) {
         together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
     }
-    client_.pageDidPost(std::move(together));
+    cross(std::move(together));
 }
 
 void ScriptedPage::postJSON(const std::vector<std::pair<std::string, std::string>>& messages) {
     std::vector<WKScriptMessage> together;
+    together.reserve(messages.size());
     for (const auto& [name, body] : messages) {
         together.emplace_back(name, body, WKFrameInfo{.isMainFrame = true, .securityOrigin = documentOrigin});
     }
-    client_.pageDidPost(std::move(together));
+    cross(std::move(together));
+}
+
+void ScriptedPage::cross(std::vector<WKScriptMessage> messages) {
+    ++*crossingsHeld_;
+    client_.pageDidPost(std::move(messages), CrossingReceipt([held = crossingsHeld_] { --*held; }));
 }
 
 void ScriptedPage::postEvent(std::string name, Dictionary payload) {

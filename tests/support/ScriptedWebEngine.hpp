@@ -23,6 +23,9 @@ public:
 
     // What the page does. Each reaches the web view before it returns.
 
+    /// Of the crossings posted, those whose receipt the web view holds.
+    int crossingsHeld() const { return *crossingsHeld_; }
+
     /// Where the posts come from: the origin of the last load, until the test sets another.
     std::string documentOrigin = "null";
 
@@ -36,7 +39,8 @@ public:
     /// Tells that a script for the first document only has run.
     void runFirstDocumentScript(const platform::WKUserScript& script);
 
-    /// Answers the oldest evaluation that waits for an answer. The test fails when none does.
+    /// Answers the oldest evaluation that waits for an answer, as if all that was posted before had come first. The
+    /// test fails when none waits.
     void answer(const std::optional<platform::Value>& result, const std::optional<platform::NSError>& error = {});
 
     /// Nothing when the decision was put off.
@@ -52,6 +56,8 @@ public:
     void failLoading(bool wasCommitted);
 
 private:
+    void cross(std::vector<platform::WKScriptMessage> messages);
+
     std::shared_ptr<platform::NativeContent> content() override { return nullptr; }
     std::optional<platform::URL> url() const override { return committedURL_; }
     std::string securityOrigin() const override { return documentOrigin; }
@@ -66,6 +72,7 @@ private:
     std::vector<ScriptedPage*>& livingPages_;
     std::vector<platform::JavaScriptCompletion> waiting_;
     std::optional<platform::URL> committedURL_;
+    std::shared_ptr<int> crossingsHeld_ = std::make_shared<int>(0);
 };
 
 /// The web engine of the headless tests.

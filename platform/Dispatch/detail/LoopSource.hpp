@@ -30,7 +30,7 @@ inline constexpr int drawingPriority = G_PRIORITY_HIGH_IDLE + 20;
 
 /// Makes the loop call `run` whenever `timeUntilDue` answers zero or less. While that answers nothing, the loop sleeps.
 template <auto timeUntilDue, auto run>
-void attachWorkSource(const char* name) {
+void attachWorkSource(const char* name, int priority = drawingPriority) {
     static GSourceFuncs functions{
         .prepare = [](GSource*, int* timeout) -> gboolean {
             const auto interval = timeUntilDue();
@@ -43,7 +43,7 @@ void attachWorkSource(const char* name) {
             return G_SOURCE_CONTINUE;
         },
     };
-    attachPermanentSource(functions, name, drawingPriority);
+    attachPermanentSource(functions, name, priority);
 }
 
 } // namespace platform

@@ -6,13 +6,28 @@
 
 namespace platform {
 
-TimerTable::TimerTable() {
-    attachWorkSource<&timeUntilDue, &fireDueTimers>("timers");
+TimerTable::TimerTable(Timer::Priority priority) {
+    using enum Timer::Priority;
+    if (priority == urgent) {
+        attachWorkSource<&timeUntilDue<urgent>, &fireDueTimers<urgent>>("urgent timers", G_PRIORITY_HIGH);
+    } else {
+        attachWorkSource<&timeUntilDue<ordinary>, &fireDueTimers<ordinary>>("timers");
+    }
 }
 
-TimerTable& TimerTable::shared() {
-    static Immortal<TimerTable> table;
-    return *table;
+TimerTable& TimerTable::shared(Timer::Priority priority) {
+    static Immortal<TimerTable> ordinary(Timer::Priority::ordinary);
+    static Immortal<TimerTable> urgent(Timer::Priority::urgent);
+    return priority == Timer::Priority::urgent ? *urgent : *ordinary;
+}
+
+std::optional<TimeInterval> TimerTable::nextDeadlineOfAll() {
+    const auto ordinary = shared(Timer::Priority::ordinary).nextDeadline();
+    const auto urgent = shared(Timer::Priority::urgent).nextDeadline();
+    if (ordinary && urgent) {
+        return std::min(*ordinary, *urgent);
+    }
+    return ordinary ? ordinary : urgent;
 }
 
 TimerTable::Key TimerTable::add(TimeInterval delay, std::function<void()> action) {
@@ -31,15 +46,18 @@ std::optional<TimeInterval> TimerTable::nextDeadline() const {
     return actions->empty() ? std::nullopt : std::optional(actions->begin()->first.deadline);
 }
 
+template <Timer::Priority priority>
 std::optional<TimeInterval> TimerTable::timeUntilDue() {
-    const auto deadline = shared().nextDeadline();
+    const auto deadline = shared(priority).nextDeadline();
     return deadline ? std::optional(*deadline - Clock::current().now()) : std::nullopt;
 }
 
 /// Timers that the actions make come after the limit, and so wait for the loop's next round.
+template <Timer::Priority priority>
 void TimerTable::fireDueTimers() {
-    const Key limit{.deadline = Clock::current().now(), .serial = shared().nextSerial_};
-    while (const auto timer = shared().takeFirstBefore(limit)) {
+    TimerTable& table = shared(priority);
+    const Key limit{.deadline = Clock::current().now(), .serial = table.nextSerial_};
+    while (const auto timer = table.takeFirstBefore(limit)) {
         runGuarded(timer.mapped());
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dispatch/Clock.hpp"
+#include "platform/Dispatch/Timer.hpp"
 #include "platform/Runtime/Synchronized.hpp"
 
 #include <compare>
@@ -11,8 +12,8 @@
 
 namespace platform {
 
-/// The timers that have not fired, and the source that fires them. It is locked because the last reference to a timer's
-/// owner may be dropped on any thread.
+/// The timers of one priority that have not fired, and the source that fires them. It is locked because the last
+/// reference to a timer's owner may be dropped on any thread.
 class TimerTable {
 public:
     struct Key {
@@ -22,9 +23,11 @@ public:
         auto operator<=>(const Key&) const = default;
     };
 
-    TimerTable();
+    explicit TimerTable(Timer::Priority priority);
 
-    static TimerTable& shared();
+    static TimerTable& shared(Timer::Priority priority);
+    /// Of all priorities.
+    static std::optional<TimeInterval> nextDeadlineOfAll();
 
     Key add(TimeInterval delay, std::function<void()> action);
     void remove(const Key& key);
@@ -33,7 +36,9 @@ public:
 private:
     using Actions = std::map<Key, std::function<void()>>;
 
+    template <Timer::Priority priority>
     static std::optional<TimeInterval> timeUntilDue();
+    template <Timer::Priority priority>
     static void fireDueTimers();
     Actions::node_type takeFirstBefore(const Key& limit);
 

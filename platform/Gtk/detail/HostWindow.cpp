@@ -1,6 +1,7 @@
 #include "platform/Gtk/detail/HostWindow.hpp"
 
 #include "platform/Gtk/detail/StageWidget.hpp"
+#include "platform/Web/WKWebView.hpp"
 
 #include <glib-unix.h>
 
@@ -12,15 +13,7 @@ namespace {
 constexpr int smallestExtent = 240;
 
 /// How long a host in the background may go on, so that a page's answer to a request to save still arrives.
-constexpr guint backgroundMilliseconds = 1000;
-
-/// A timeout before all else in the loop. The timers' source shares its turn with the page's messages, so a page that
-/// floods the bridge would hold back one of those.
-GSource* urgentTimeout(guint milliseconds) {
-    GSource* source = g_timeout_source_new(milliseconds);
-    g_source_set_priority(source, G_PRIORITY_HIGH);
-    return source;
-}
+constexpr TimeInterval backgroundTime = 1;
 
 } // namespace
 
@@ -81,11 +74,16 @@ void HostWindow::close() {
     if (std::exchange(state_, State::closed) == State::closed) {
         return;
     }
-    gracePeriod_ = MainLoopSource(urgentTimeout(backgroundMilliseconds), [this] {
-        g_application_quit(G_APPLICATION(gtk_window_get_application(window_.get())));
-        lifeCycle_.disconnect();
-        gracePeriod_ = {};
-    });
+    // Urgent, so that a page that floods the bridge cannot hold the end back.
+    gracePeriod_ = Timer(
+        backgroundTime,
+        [this] {
+            // What the pages have sent is not left behind for the last answer's sake.
+            WKWebView::deliverAllMessagesTaken();
+            g_application_quit(G_APPLICATION(gtk_window_get_application(window_.get())));
+            lifeCycle_.disconnect();
+        },
+        Timer::Priority::urgent);
     gtk_widget_set_visible(GTK_WIDGET(window_.get()), FALSE);
     lifeCycle_.enterBackground();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Dispatch/Timer.hpp"
 #include "platform/Gtk/detail/MainLoopSource.hpp"
 #include "platform/Gtk/detail/SignalConnection.hpp"
 #include "platform/UI/LifeCycle.hpp"
@@ -30,7 +31,7 @@ private:
     OwnedObject<GtkWindow> window_;
     LifeCycle lifeCycle_;
     State state_ = State::unlaunched;
-    MainLoopSource gracePeriod_;
+    Timer gracePeriod_;
     std::vector<SignalConnection> connections_;
     std::vector<MainLoopSource> endSignals_;
 };

@@ -1,5 +1,6 @@
 #include "platform/Gtk/detail/WebKitPage.hpp"
 
+#include "platform/Dispatch/DispatchQueue.hpp"
 #include "platform/Foundation/JSON.hpp"
 #include "platform/Gtk/WidgetContent.hpp"
 #include "platform/Gtk/detail/AsyncCompletion.hpp"
@@ -51,24 +52,36 @@ bool isCancellation(const GError& error) {
            g_error_matches(&error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
 }
 
-void finishEvaluation(GAsyncResult* result, const JavaScriptCompletion& completion) {
-    const auto fail = [&](const char* reason) {
-        completion(std::nullopt, makeWKError(WKErrorCode::evaluationFailed, reason));
-    };
+OwnedObject<JSCValue> finishedValue(GAsyncResult* result, ErrorSlot& error) {
     const OwnedObject<GObject> view(g_async_result_get_source_object(result));
-    ErrorSlot error;
-    const OwnedObject<JSCValue> value(
+    return OwnedObject<JSCValue>(
         webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view.get()), result, error.out()));
+}
+
+template <class Answer>
+Answer finishedAnswer(GAsyncResult* result) {
+    const auto failure = [](const char* reason) {
+        return Answer{.error = makeWKError(WKErrorCode::evaluationFailed, reason)};
+    };
+    ErrorSlot error;
+    const OwnedObject<JSCValue> value = finishedValue(result, error);
     if (!value) {
-        fail(error ? error->message : "The script gave no answer");
-    } else if (jsc_value_is_undefined(value.get())) {
-        completion(std::nullopt, std::nullopt);
-    } else if (const auto parsed = parseJSON(takeString(jsc_value_to_json(value.get(), 0)))) {
-        completion(parsed, std::nullopt);
-    } else {
-        jsc_context_clear_exception(jsc_value_get_context(value.get()));
-        fail("The script's result cannot be carried as JSON");
+        return failure(error ? error->message : "The script gave no answer");
     }
+    if (jsc_value_is_undefined(value.get())) {
+        return {};
+    }
+    if (auto parsed = parseJSON(takeString(jsc_value_to_json(value.get(), 0)))) {
+        return {.result = std::move(parsed)};
+    }
+    jsc_context_clear_exception(jsc_value_get_context(value.get()));
+    return failure("The script's result cannot be carried as JSON");
+}
+
+bool isTrue(GAsyncResult* result) {
+    ErrorSlot error;
+    const OwnedObject<JSCValue> value = finishedValue(result, error);
+    return value && jsc_value_is_boolean(value.get()) && jsc_value_to_boolean(value.get());
 }
 
 /// As many as a page may start before the first of them is answered, and more.
@@ -121,7 +134,7 @@ void setPinchEnabled(GtkWidget* widget, bool enabled) {
 
 WebKitPage::WebKitPage(const WKWebViewConfiguration& configuration, Client& client)
     : client_(client), session_(WebKitSession::of(*configuration.websiteDataStore)),
-      userContent_([&client](std::vector<WKScriptMessage> messages) { client.pageDidPost(std::move(messages)); },
+      userContent_([this](WebKitUserContent::Crossing crossing) { receive(std::move(crossing)); },
                    [&client](const WKUserScript& script) { client.pageDidRunFirstDocumentScript(script); }),
       view_(retainObject(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                //
                                                       "network-session", session_->networkSession(),       //
@@ -132,6 +145,17 @@ WebKitPage::WebKitPage(const WKWebViewConfiguration& configuration, Client& clie
       watch_(userContent_.manager(), WebKitUserContent::privateWorld,
              [this](const MainFrameWatch::Report& report) { watchReported(report); }) {
     connectSignals();
+}
+
+WebKitPage::~WebKitPage() {
+    for (auto& [number, evaluation] : evaluations_) {
+        if (evaluation.answer) {
+            DispatchQueue::main().async(
+                [completion = std::move(evaluation.completion), answer = std::move(*evaluation.answer)] {
+                    completion(answer.result, answer.error);
+                });
+        }
+    }
 }
 
 void WebKitPage::connectSignals() {
@@ -203,19 +227,121 @@ void WebKitPage::stopLoading() {
 }
 
 void WebKitPage::evaluate(const std::string& script, JavaScriptCompletion completion) {
-    const auto finish = [completion = std::move(completion)](GAsyncResult* result) {
-        if (completion) {
-            finishEvaluation(result, completion);
+    if (!completion) {
+        webkit_web_view_evaluate_javascript(view_.get(), script.data(), std::ssize(script), nullptr, nullptr, nullptr,
+                                            nullptr, nullptr);
+        return;
+    }
+    // The answer is given behind what the page posted before the script returned: the marking script runs after it in
+    // the page's process, and the relay's crossings and the answers come back on one road, in order.
+    const std::uint64_t number = nextEvaluation_++;
+    evaluations_.emplace(number, Evaluation{.completion = completion, .document = documents_});
+    const auto finish = [page = std::weak_ptr(self_), number, completion](GAsyncResult* result) {
+        auto answer = finishedAnswer<Answer>(result);
+        if (const auto self = page.lock()) {
+            (*self)->evaluationDidFinish(number, std::move(answer));
+        } else {
+            completion(answer.result, answer.error);
         }
     };
     webkit_web_view_evaluate_javascript(view_.get(), script.data(), std::ssize(script), nullptr, nullptr, nullptr,
                                         AsyncCompletion::callback, AsyncCompletion::data(finish));
+    const auto marked = [page = std::weak_ptr(self_), number](GAsyncResult* result) {
+        const auto self = page.lock();
+        if (!isTrue(result) && self) {
+            (*self)->markNow(number);
+        }
+    };
+    const std::string marking = WebKitUserContent::markingScript(number);
+    webkit_web_view_evaluate_javascript(view_.get(), marking.data(), std::ssize(marking),
+                                        WebKitUserContent::privateWorld, nullptr, nullptr, AsyncCompletion::callback,
+                                        AsyncCompletion::data(marked));
+}
+
+void WebKitPage::receive(WebKitUserContent::Crossing crossing) {
+    for (std::size_t index = 0; index < crossing.parts.size(); ++index) {
+        const bool isLast = index + 1 == crossing.parts.size();
+        arrived_.emplace_back(Part{.messages = std::move(crossing.parts[index]),
+                                   .receipt = isLast ? std::move(crossing.receipt) : CrossingReceipt()});
+        if (isLast) {
+            break;
+        }
+        const std::uint64_t mark = crossing.marks[index];
+        if (const auto evaluation = evaluations_.find(mark); evaluation != evaluations_.end()) {
+            evaluation->second.isMarked = true;
+        }
+        arrived_.emplace_back(mark);
+    }
+    passOn();
+}
+
+void WebKitPage::evaluationDidFinish(std::uint64_t number, Answer answer) {
+    if (const auto evaluation = evaluations_.find(number); evaluation != evaluations_.end()) {
+        evaluation->second.answer = std::move(answer);
+        passOn();
+    }
+}
+
+void WebKitPage::markNow(std::uint64_t number) {
+    const auto evaluation = evaluations_.find(number);
+    if (evaluation != evaluations_.end() && !std::exchange(evaluation->second.isMarked, true)) {
+        arrived_.emplace_back(number);
+        passOn();
+    }
+}
+
+void WebKitPage::passOn() {
+    if (std::exchange(isPassingOn_, true)) {
+        return;
+    }
+    // Any call out may destroy this page.
+    const std::weak_ptr alive(self_);
+    while (!arrived_.empty()) {
+        if (auto* part = std::get_if<Part>(&arrived_.front())) {
+            Part passed = std::move(*part);
+            arrived_.pop_front();
+            if (!passed.messages.empty() || passed.receipt) {
+                client_.pageDidPost(std::move(passed.messages), std::move(passed.receipt));
+            }
+        } else {
+            const auto evaluation = evaluations_.find(std::get<std::uint64_t>(arrived_.front()));
+            if (evaluation != evaluations_.end() && !evaluation->second.answer) {
+                break;
+            }
+            arrived_.pop_front();
+            if (evaluation != evaluations_.end()) {
+                const Evaluation answered = std::move(evaluations_.extract(evaluation).mapped());
+                answered.completion(answered.answer->result, answered.answer->error);
+            }
+        }
+        if (alive.expired()) {
+            return;
+        }
+    }
+    isPassingOn_ = false;
+}
+
+void WebKitPage::markEvaluationsOfEarlierDocuments() {
+    ++documents_;
+    // Their marks went with the document that they were sent to.
+    for (auto& [number, evaluation] : evaluations_) {
+        if (evaluation.document < documents_ && !std::exchange(evaluation.isMarked, true)) {
+            arrived_.emplace_back(number);
+        }
+    }
+    passOn();
 }
 
 void WebKitPage::loadChanged(WebKitLoadEvent event) {
     if (event == WEBKIT_LOAD_STARTED) {
         loadState_ = LoadState::provisional;
     } else if (event == WEBKIT_LOAD_COMMITTED) {
+        userContent_.forgetPieces();
+        const std::weak_ptr alive(self_);
+        markEvaluationsOfEarlierDocuments();
+        if (alive.expired()) {
+            return;
+        }
         loadState_ = LoadState::committed;
         usersLoad_.reset();
         // The document of a click that waits for its handlers is gone, and its link with it.

@@ -5,12 +5,20 @@
 #include "platform/Gtk/detail/WebKitUserContent.hpp"
 #include "platform/Web/WebEngine.hpp"
 
+#include <deque>
+#include <map>
+#include <variant>
+
 namespace platform {
 
 /// One web view of the engine, with a sandboxed process behind it.
 class WebKitPage final : public WebPage {
 public:
     WebKitPage(const WKWebViewConfiguration& configuration, Client& client);
+    WebKitPage(const WebKitPage&) = delete;
+    WebKitPage& operator=(const WebKitPage&) = delete;
+    /// The answers that wait for their marks are given on the main queue.
+    ~WebKitPage() override;
 
     std::shared_ptr<NativeContent> content() override { return content_; }
     std::optional<URL> url() const override { return committedURL_; }
@@ -39,6 +47,40 @@ private:
         /// The engine's request to follow it, held until the handlers are done.
         std::shared_ptr<WebKitPolicyDecision> decision;
     };
+
+    struct Answer {
+        std::optional<Value> result;
+        std::optional<NSError> error;
+    };
+
+    /// An evaluation, from its start until its answer has been given.
+    struct Evaluation {
+        JavaScriptCompletion completion;
+        /// Once the engine has given it.
+        std::optional<Answer> answer;
+        /// The document in which it started.
+        std::uint64_t document = 0;
+        /// Whether its mark has come from the page, or can come no more.
+        bool isMarked = false;
+    };
+
+    /// Messages that came together; the receipt goes with the last of a crossing.
+    struct Part {
+        std::vector<WKScriptMessage> messages;
+        CrossingReceipt receipt;
+    };
+
+    /// What came from the page, in its order: messages to hand on, and the marks of evaluations.
+    using Item = std::variant<Part, std::uint64_t>;
+
+    void receive(WebKitUserContent::Crossing crossing);
+    void evaluationDidFinish(std::uint64_t number, Answer answer);
+    /// Puts the evaluation's mark in line now, when the page sends none: all before it has come already, or never will.
+    void markNow(std::uint64_t number);
+    /// Hands on what came, in order, up to a mark whose answer the engine has not given yet.
+    void passOn();
+    /// At a commit: the marks of what was sent to the documents before will not come.
+    void markEvaluationsOfEarlierDocuments();
 
     void connectSignals();
     void loadChanged(WebKitLoadEvent event);
@@ -77,6 +119,12 @@ private:
     /// The user's link that the main frame's load follows, through any redirects.
     std::optional<MainFrameWatch::LinkClicked> usersLoad_;
     MainFrameWatch watch_;
+    std::map<std::uint64_t, Evaluation> evaluations_;
+    std::uint64_t nextEvaluation_ = 0;
+    /// The number of documents that the main frame has committed.
+    std::uint64_t documents_ = 0;
+    std::deque<Item> arrived_;
+    bool isPassingOn_ = false;
     /// For decisions that are answered later, when the page may be gone.
     std::shared_ptr<WebKitPage*> self_ = std::make_shared<WebKitPage*>(this);
     std::vector<SignalConnection> connections_;

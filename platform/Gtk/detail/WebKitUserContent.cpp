@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <utility>
 
 namespace platform {
@@ -15,33 +16,87 @@ namespace {
 // the body as JSON, which holds no line break. The events go to `performance`, which both worlds see and where no
 // listener of the page gets in their way. `document.open()` runs both scripts again.
 //
-// The relay sends each crossing with the top document's origin in front, and a line for each name and each body. The
-// first message of a task crosses at once, alone, as it would from a page that never returns; those that follow it
-// cross together when the task's script has returned. So a flood crosses into the host's main loop in two crossings a
-// task, in order, and before the answer to an evaluation that posted it.
+// The relay sends each crossing with the top document's origin in front, and a line for each name and each body. Of
+// its crossings, two at most are on their way, or in the host, at a time, and two only while they hold about a mebibyte
+// of text together: the next one goes when the host has answered one, so that what waits, waits in the page. (The page
+// learns of an answer only at its next task, so with one alone, a message posted just after another one had crossed
+// would wait behind a script that never returns.) A message that
+// finds the relay free crosses at once, alone, as it would from a page that never returns; those that come meanwhile
+// cross together, up to about a mebibyte of text. So a flood crosses into the host's main loop in few crossings, in
+// order. A longer message goes in pieces of its body, none split within a character, each a line with an empty name and
+// the piece after a "+"; the message's own line then holds the rest of its body.
+//
+// A mark is a line with an empty name and the mark's number. Neither can a page make. A mark waits in line only behind
+// messages that wait; when none does, all that came before has crossed already, and the script says so.
 
 constexpr const char* relayScript = R"js(
 window.relay ??= webkit.messageHandlers.relay;
-window.outbox ??= { messages: [], isOpen: false };
-window.send ??= messages => relay.postMessage(location.origin + '\n' + messages.join('\n'));
-window.sendRest ??= () => {
-    outbox.isOpen = false;
-    if (outbox.messages.length > 0) {
-        send(outbox.messages.splice(0));
+window.outbox ??= { messages: [], first: 0, crossings: [] };
+window.crossingLength ??= 1 << 20;
+window.cross ??= () => {
+    const { messages, first } = outbox;
+    const limit = crossingLength - (outbox.crossings[0] ?? 0);
+    let end = first + 1;
+    let length = messages[first].length;
+    while (end < messages.length && length + 1 + messages[end].length <= limit) {
+        length += 1 + messages[end].length;
+        ++end;
+    }
+    const crossing = messages.slice(first, end);
+    messages.fill(null, first, end);
+    outbox.first = end;
+    if (end === messages.length || end > 1024 && 2 * end > messages.length) {
+        outbox.messages = messages.slice(end);
+        outbox.first = 0;
+    }
+    outbox.crossings.push(length);
+    try {
+        relay.postMessage(location.origin + '\n' + crossing.join('\n')).then(crossed, crossed);
+    } catch {
+        queueMicrotask(crossed);
+    }
+};
+window.mayCross ??= () => outbox.crossings.length === 0 ||
+    outbox.crossings.length === 1 && outbox.crossings[0] + outbox.messages[outbox.first].length <= crossingLength;
+window.crossed ??= () => {
+    outbox.crossings.shift();
+    while (outbox.first < outbox.messages.length && mayCross()) {
+        cross();
+    }
+};
+window.enqueue ??= line => {
+    if (line.length <= crossingLength) {
+        outbox.messages.push(line);
+    } else {
+        const lineBreak = line.indexOf('\n');
+        let start = lineBreak + 1;
+        while (line.length - start > crossingLength) {
+            let end = start + crossingLength;
+            const last = line.charCodeAt(end - 1);
+            if (last >= 0xD800 && last <= 0xDBFF) {
+                --end;
+            }
+            outbox.messages.push('\n+' + line.slice(start, end));
+            start = end;
+        }
+        outbox.messages.push(line.slice(0, lineBreak + 1) + line.slice(start));
+    }
+    if (mayCross()) {
+        cross();
     }
 };
 window.forward ??= ({ detail }) => {
     const lineBreak = typeof detail === 'string' ? detail.indexOf('\n') : -1;
-    if (lineBreak < 1 || detail.includes('\n', lineBreak + 1)) {
-        return;
+    if (lineBreak >= 1 && !detail.includes('\n', lineBreak + 1)) {
+        enqueue(detail);
     }
-    if (outbox.isOpen) {
-        outbox.messages.push(detail);
-        return;
+};
+window.mark ??= number => {
+    if (outbox.first === outbox.messages.length) {
+        return false;
     }
-    outbox.isOpen = true;
-    queueMicrotask(sendRest);
-    send([detail]);
+    enqueue('\n' + number);
+    return true;
 };
 performance.addEventListener('scriptmessage', forward);)js";
 
@@ -78,19 +133,14 @@ std::optional<std::string_view> nextLine(std::string_view& text) {
     return line;
 }
 
-/// The bodies are left as they came, to be read when someone asks.
-std::vector<WKScriptMessage> decodedMessages(std::string_view text) {
-    std::vector<WKScriptMessage> messages;
-    const auto origin = nextLine(text);
-    while (true) {
-        const auto name = nextLine(text);
-        const auto body = nextLine(text);
-        if (!name || !body) {
-            return messages;
-        }
-        messages.emplace_back(std::string(*name), std::string(*body),
-                              WKFrameInfo{.isMainFrame = true, .securityOrigin = std::string(*origin)});
-    }
+/// Answers the relay, which then sends what waits. Any value does.
+CrossingReceipt receiptFor(WebKitScriptMessageReply* reply, JSCContext* context) {
+    return CrossingReceipt([reply = std::shared_ptr<WebKitScriptMessageReply>(webkit_script_message_reply_ref(reply),
+                                                                              webkit_script_message_reply_unref),
+                            context = std::shared_ptr(retainObject(context))] {
+        const OwnedObject<JSCValue> answer(jsc_value_new_undefined(context.get()));
+        webkit_script_message_reply_return_value(reply.get(), answer.get());
+    });
 }
 
 /// The engine's allow-list tells schemes and hosts apart, but no ports: a pattern that names one matches nothing.
@@ -128,20 +178,57 @@ std::string pageWorldSource(const WKUserScript& script) {
 
 } // namespace
 
-WebKitUserContent::WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver,
+WebKitUserContent::WebKitUserContent(std::function<void(Crossing)> receiver,
                                      std::function<void(const WKUserScript&)> didRunFirstDocumentScript)
     : manager_(webkit_user_content_manager_new()), didRunFirstDocumentScript_(std::move(didRunFirstDocumentScript)) {
-    const auto receive = [receiver = std::move(receiver)](JSCValue* text) {
-        receiver(decodedMessages(takeString(jsc_value_to_string(text))));
+    const auto receive = [this, receiver = std::move(receiver)](JSCValue* text,
+                                                                WebKitScriptMessageReply* reply) -> gboolean {
+        CrossingReceipt receipt = receiptFor(reply, jsc_value_get_context(text));
+        const Owned<char, g_free> copy(jsc_value_to_string(text));
+        receiver(decoded(copy ? std::string_view(copy.get()) : std::string_view(), std::move(receipt)));
+        return TRUE;
     };
-    messageReceived_ = SignalConnection(manager(), "script-message-received::relay", receive);
-    webkit_user_content_manager_register_script_message_handler(manager(), "relay", privateWorld);
+    messageReceived_ = SignalConnection(manager(), "script-message-with-reply-received::relay", receive);
+    webkit_user_content_manager_register_script_message_handler_with_reply(manager(), "relay", privateWorld);
 
     // Before the engine answers anything else that the document asks, as its navigations.
     firstDocumentScriptRan_ =
         SignalConnection(manager(), "script-message-received::firstDocumentScriptRan",
                          [this](JSCValue* number) { firstDocumentScriptDidRun(jsc_value_to_int32(number)); });
     webkit_user_content_manager_register_script_message_handler(manager(), "firstDocumentScriptRan", privateWorld);
+}
+// The bodies are left as they came, to be read when someone asks.
+WebKitUserContent::Crossing WebKitUserContent::decoded(std::string_view text, CrossingReceipt receipt) {
+    Crossing crossing{.parts = {{}}, .receipt = std::move(receipt)};
+    const auto origin = nextLine(text);
+    while (true) {
+        const auto name = nextLine(text);
+        const auto body = nextLine(text);
+        if (!name || !body) {
+            return crossing;
+        }
+        std::uint64_t mark = 0;
+        if (name->empty() && body->starts_with('+')) {
+            pieces_.append(body->substr(1));
+        } else if (name->empty()) {
+            if (std::from_chars(body->data(), body->data() + body->size(), mark).ec == std::errc()) {
+                crossing.marks.push_back(mark);
+                crossing.parts.emplace_back();
+            }
+        } else {
+            crossing.parts.back().emplace_back(
+                std::string(*name), std::exchange(pieces_, {}).append(*body),
+                WKFrameInfo{.isMainFrame = true, .securityOrigin = std::string(*origin)});
+        }
+    }
+}
+
+void WebKitUserContent::forgetPieces() {
+    pieces_ = {};
+}
+
+std::string WebKitUserContent::markingScript(std::uint64_t mark) {
+    return "typeof mark === 'function' && mark(" + std::to_string(mark) + ")";
 }
 
 void WebKitUserContent::setScripts(const std::vector<WKUserScript>& scripts,

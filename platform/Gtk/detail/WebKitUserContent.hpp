@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/Gtk/detail/SignalConnection.hpp"
+#include "platform/Web/CrossingReceipt.hpp"
 #include "platform/Web/WKScriptMessageHandler.hpp"
 #include "platform/Web/WKUserScript.hpp"
 
 #include <webkit/webkit.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -22,19 +24,37 @@ namespace platform {
 /// A script for the first document only runs in the private world too, where a flag of its window keeps a document
 /// from running it twice. Its first run tells the host on a handler of that world, and the host takes it out of the
 /// engine before it answers anything that the document asks later: so no later document gets it.
+///
+/// The relay sends a crossing only when the host has let go of the receipts of all but one of those before, so what a
+/// page posts faster than the host takes it waits in the page. The host can put a mark into the relay's line, behind
+/// what the page posted before; it crosses in its place.
 class WebKitUserContent {
 public:
+    /// What crossed together: the messages, in order, and the marks between them.
+    struct Crossing {
+        /// One more than there are marks: the messages before the first mark, between two marks, after the last.
+        std::vector<std::vector<WKScriptMessage>> parts;
+        std::vector<std::uint64_t> marks;
+        CrossingReceipt receipt;
+    };
+
     /// Where the platform's own scripts run, out of the page's reach.
     static constexpr const char* privateWorld = "platform";
 
     /// The receiver gets what the main frame posted, in order, a few messages at a time. `didRunFirstDocumentScript`
     /// hears of each script for the first document only when it has run, and it runs in no document after that.
-    WebKitUserContent(std::function<void(std::vector<WKScriptMessage>)> receiver,
+    WebKitUserContent(std::function<void(Crossing)> receiver,
                       std::function<void(const WKUserScript&)> didRunFirstDocumentScript);
+
+    /// A script for the private world that puts the mark into the relay's line, where messages wait. It gives true
+    /// when it has; anything else means that all that the page posted before has crossed already.
+    static std::string markingScript(std::uint64_t mark);
 
     WebKitUserContentManager* manager() const { return manager_.get(); }
 
     void setScripts(const std::vector<WKUserScript>& scripts, const std::vector<std::string>& handlerNames);
+    /// For a new document: the pieces of a message of the old one will not be followed by its end.
+    void forgetPieces();
     void setScrollEnabled(bool enabled);
 
 private:
@@ -43,6 +63,8 @@ private:
         WKUserScript script;
         Owned<WebKitUserScript, webkit_user_script_unref> added;
     };
+
+    Crossing decoded(std::string_view text, CrossingReceipt receipt);
 
     /// In the page's world when `world` is null.
     Owned<WebKitUserScript, webkit_user_script_unref> add(const WKUserScript& script, const char* world = nullptr);
@@ -55,6 +77,8 @@ private:
     int nextNumber_ = 0;
     SignalConnection messageReceived_;
     SignalConnection firstDocumentScriptRan_;
+    /// The body of a long message so far, until its end comes.
+    std::string pieces_;
     bool isScrollEnabled_ = true;
 };
 

@@ -1,6 +1,9 @@
 #include "tests/e2e/support/EndToEndTest.hpp"
 
+#include <glib.h>
+
 #include <csignal>
+#include <filesystem>
 
 namespace journey {
 namespace {
@@ -41,6 +44,31 @@ TEST_F(Demo, ASecondOneTakesAnotherPortAndEachServerEndsWithItsShop) {
     display.closeWindow();
     EXPECT_EQ(first.waitForExit(), 0);
     EXPECT_FALSE(exists(firstServer));
+}
+
+TEST_F(Demo, TheSavesThatWaitAtTheEndReachTheDiskAndTheLastAnswerWins) {
+    const support::TemporaryFolder page;
+    page.write("index.html", R"(<script>
+        const post = body => webkit.messageHandlers.handler_events.postMessage(body);
+        const snapshot = (count, size) => JSON.stringify({count, padding: 'p'.repeat(size)});
+        // So long that reading it may last beyond the grace period.
+        function trigger_store_user_data() {
+            post({name: 'storeUserData', localStorage: snapshot('answer', 3e7)});
+        }
+        console.log('Saving');
+        for (let count = 1; count <= 20; ++count) {
+            post({name: 'storeUserData', localStorage: snapshot(count, 2e5)});
+        }
+    </script>)");
+    ChildProcess& shop = run({"--page", page.path()});
+    ASSERT_TRUE(shop.prints("Saving"));
+    shop.sendSignal(SIGTERM);
+    EXPECT_EQ(shop.waitForExit(), 128 + SIGTERM);
+
+    const auto saved = std::filesystem::path(g_get_user_data_dir()) / "com.vosket.shop/Documents/VosketMobileSDK" /
+                       "VosketUserData.json";
+    const std::string text = support::contentsOf(saved);
+    EXPECT_TRUE(text.starts_with(R"({"count":"answer",)")) << text.substr(0, 20);
 }
 
 TEST_F(Demo, HandsALinkToTheShopThatIsRunning) {

@@ -128,6 +128,27 @@ TEST_F(BridgeTest, AnswersToAnOffering) {
     }
 }
 
+TEST_F(BridgeTest, AnAnswerComesAfterAllThatThePagePostedBeforeIt) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    run("localStorage.setItem('big', 'y'.repeat(4e6))");
+    const std::string answerWith = R"(
+        for (let line = 0; line < 20000; ++line) console.log(String(line));
+        console.log('x'.repeat(1e6));
+        trigger_store_user_data();
+        post({name: 'minimize'});
+        'adding')";
+    controller->triggerAddOffering(*make<VosketOfferingRequest>(Dictionary{{"answerWith", answerWith}}, Dictionary{}));
+    ASSERT_TRUE(support::waitUntil([&] { return !delegate->answers.empty(); }));
+
+    EXPECT_THAT(delegate->calls, ElementsAre("TriggerStore", "DidToggleMinimizedState"));
+    EXPECT_THAT(delegate->callsBeforeAnswers, ElementsAre(2));
+    const auto lines = log.messages(VLogger::Level::debug, Tag::webconsole());
+    ASSERT_EQ(lines.size(), 20001);
+    for (std::size_t line = 0; line < 20000; ++line) {
+        ASSERT_EQ(lines[line], std::to_string(line));
+    }
+}
+
 TEST_F(BridgeTest, ConsoleOutputAndUncaughtErrorsReachTheLog) {
     ASSERT_NO_FATAL_FAILURE(open());
     run(R"(
@@ -154,10 +175,25 @@ TEST_F(BridgeTest, NoMessageStopsTheHost) {
         })");
     EXPECT_THAT(delegate->calls, IsEmpty());
 
-    // So long a body is read on a worker, and its message can come after the script's answer.
+    // So long a body is read on a worker, and still its message comes before the script's answer.
     run("post({name: 'copyToClipboard', payload: {text: 'x'.repeat(8e6) + '🎁'[0], deep: nested(500)}})");
-    ASSERT_TRUE(support::waitUntil([&] { return !delegate->calls.empty(); }));
+    ASSERT_THAT(delegate->calls, ElementsAre("TriggerClipboard"));
     EXPECT_TRUE(delegate->first<VClipboardMetadata>().textToCopy() == std::string(8'000'000, 'x') + "\uFFFD");
+}
+
+TEST_F(BridgeTest, ALongMessageArrivesWholeWhereverItsPiecesEnd) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    std::string gifts;
+    for (int gift = 0; gift < 1'000'000; ++gift) {
+        gifts += "🎁";
+    }
+    // The pieces end at a fixed length: one of these two ends in the middle of a character.
+    for (const std::string before : {"", "a"}) {
+        delegate->events.clear();
+        run("post({name: 'copyToClipboard', payload: {text: '" + before + "' + '🎁'.repeat(1e6)}})");
+        ASSERT_EQ(delegate->events.size(), 1) << before;
+        EXPECT_TRUE(delegate->first<VClipboardMetadata>().textToCopy() == before + gifts) << before;
+    }
 }
 
 TEST_F(BridgeTest, APageThatRewritesItselfIsStillHeardAndOnlyOnce) {

@@ -40,8 +40,7 @@ protected:
     std::string otherPortHost() const;
 
     Answer evaluate(const std::string& script);
-    /// The test fails when the script does. All that the script posted has arrived by then, unless a long body, which
-    /// is read on a worker, holds it back.
+    /// The test fails when the script does. All that the script posted has arrived by then.
     Value run(const std::string& script);
     /// Waits until the script gives true.
     [[nodiscard]] bool becomesTrue(const std::string& script);

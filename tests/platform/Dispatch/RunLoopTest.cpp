@@ -88,6 +88,18 @@ TEST(Timer, FiresOnceAtItsTimeAndInTheOrderMade) {
     EXPECT_EQ(RunLoop::nextTimerDeadline(), std::nullopt);
 }
 
+TEST(Timer, AnUrgentOneComesBeforeTheWorkThatIsDueWithIt) {
+    auto& clock = support::ManualClock::install();
+    std::vector<std::string> events;
+    const Timer ordinary(2, [&] { events.emplace_back("ordinary"); });
+    const Timer urgent(
+        2, [&] { events.emplace_back("urgent"); }, Timer::Priority::urgent);
+    const Timer early(1, [&] { events.emplace_back("early"); });
+    EXPECT_EQ(RunLoop::nextTimerDeadline(), 1);
+    clock.advance(2);
+    EXPECT_THAT(events, ElementsAre("early", "urgent", "ordinary"));
+}
+
 TEST(Timer, AnActionMayReplaceItsOwnTimerAndCancelOneThatIsDue) {
     auto& clock = support::ManualClock::install();
     std::vector<std::string> events;

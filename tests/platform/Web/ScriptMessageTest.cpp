@@ -89,6 +89,50 @@ TEST(WKWebView, ALongBodyHoldsBackWhatThePagePostedAfterItButNothingBefore) {
                             "small malformed from https://shop.test"));
 }
 
+TEST(WKWebView, AnAnswerComesBehindWhatThePagePostedBeforeItAndEachCrossingIsLetGoWhenHeard) {
+    auto& engine = support::ScriptedWebEngine::install();
+    const auto recorder = recordingView({"small", "long"});
+    const auto answered = [&](const std::optional<Value>& result, const std::optional<NSError>&) {
+        recorder->received.push_back("answer " + result.value_or("none").description());
+    };
+    recorder->view->evaluateJavaScript("first", answered);
+    recorder->view->evaluateJavaScript("second", answered);
+
+    engine.page().postJSON({{"long", longBody('a')}});
+    engine.page().postJSON({{"small", "1"}});
+    engine.page().answer(Value(1));
+    engine.page().postJSON({{"small", "2"}});
+    engine.page().answer(Value(2));
+    EXPECT_THAT(recorder->received, IsEmpty());
+    EXPECT_EQ(engine.page().crossingsHeld(), 3);
+
+    ASSERT_TRUE(support::waitUntil([&] { return recorder->received.size() == 5; }));
+    EXPECT_THAT(recorder->received,
+                ElementsAre("long aaaaaaaaaaaa… from https://shop.test", "small 1 from https://shop.test", "answer 1",
+                            "small 2 from https://shop.test", "answer 2"));
+    EXPECT_EQ(engine.page().crossingsHeld(), 0);
+}
+
+/// Hears every message, and reads no body.
+struct Deaf : WKScriptMessageHandler {
+    void userContentControllerDidReceive(WKUserContentController&, const WKScriptMessage& message) override {
+        received.push_back(message.name());
+    }
+    bool readsBody(const WKScriptMessage& /*message*/) const override { return false; }
+    std::vector<std::string> received;
+};
+
+TEST(WKWebView, ABodyThatWillNotBeReadIsNotReadAhead) {
+    auto& engine = support::ScriptedWebEngine::install();
+    const auto deaf = std::make_shared<Deaf>();
+    const auto view = make<WKWebView>();
+    view->configuration().userContentController->add(deaf, "unread");
+
+    engine.page().postJSON({{"unread", longBody('f')}, {"unknown", longBody('g')}, {"unread", "1"}});
+    EXPECT_THAT(deaf->received, ElementsAre("unread", "unread"));
+    EXPECT_EQ(engine.page().crossingsHeld(), 0);
+}
+
 TEST(WKWebView, ALongBodyIsReadWhole) {
     auto& engine = support::ScriptedWebEngine::install();
     std::optional<Value> body;

@@ -161,6 +161,28 @@ TEST_F(ContentControllerTest, WhatIsNoEventReachesNoDelegate) {
     EXPECT_THAT(delegate->calls, IsEmpty());
 }
 
+TEST_F(ContentControllerTest, OnlyALongBodyThatIsHeardIsReadAhead) {
+    auto& page = start();
+    const std::string longText = '"' + std::string(platform::ScriptMessageIntake::longBody, 'x') + '"';
+    const std::string longEvent = R"({"name":"leave","payload":{"text":)" + longText + "}}";
+    const auto level = v_logger().outputLevel();
+    v_logger().setOutputLevel(Level::info);
+    page.postJSON({{"handler_logging", longText}});
+    page.documentOrigin = "https://shop.test:8444";
+    page.postJSON({{"handler_events", longEvent}});
+    page.documentOrigin = "https://shop.test:8443";
+    page.postEvent("minimize");
+    // Nothing waited for a worker to read what nobody reads.
+    EXPECT_THAT(delegate->calls, ElementsAre("DidToggleMinimizedState"));
+
+    v_logger().setOutputLevel(level);
+    page.postJSON({{"handler_logging", longText}});
+    page.postEvent("maximize");
+    EXPECT_THAT(delegate->calls, ElementsAre("DidToggleMinimizedState"));
+    ASSERT_TRUE(support::waitUntil([&] { return delegate->calls.size() == 2; }));
+    EXPECT_EQ(log.messages(Level::debug, Tag::webconsole()).size(), 1);
+}
+
 TEST_F(ContentControllerTest, AllowsOnlyHTTPResponsesAndCopiesTheirCookies) {
     auto& page = start();
     EXPECT_EQ(page.respond({.url = url("file:///etc/passwd")}), WKNavigationResponsePolicy::cancel);

@@ -15,4 +15,9 @@ void VWebViewLeakAvoider::userContentControllerDidReceive(WKUserContentControlle
     }
 }
 
+bool VWebViewLeakAvoider::readsBody(const WKScriptMessage& message) const {
+    const auto delegate = delegate_.lock();
+    return delegate && delegate->readsBody(message);
+}
+
 } // namespace vosket

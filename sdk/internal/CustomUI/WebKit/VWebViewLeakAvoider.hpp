@@ -13,6 +13,7 @@ public:
     ~VWebViewLeakAvoider() override;
 
     void userContentControllerDidReceive(WKUserContentController& controller, const WKScriptMessage& message) override;
+    bool readsBody(const WKScriptMessage& message) const override;
 
 private:
     std::weak_ptr<WKScriptMessageHandler> delegate_;

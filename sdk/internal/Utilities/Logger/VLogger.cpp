@@ -264,17 +264,26 @@ bool VLogger::removeDestinationWithIdentifier(std::string_view identifier) {
     return found && remove(found);
 }
 
-void VLogger::logln(Level level, LogMessage message, UserInfoRef userInfo, const CallSite& site) const {
+auto VLogger::acceptor(Level level, UserInfoRef userInfo) {
+    return [level, userInfo](const std::shared_ptr<VLoggerDestination>& destination) {
+        return destination->isEnabledFor(level) && !destination->rulesOut(userInfo);
+    };
+}
+
+bool VLogger::wouldLog(Level level, UserInfoRef userInfo) const {
     if (!activeLogger()) {
+        return false;
+    }
+    const auto destinations = state_->destinations.snapshot();
+    return std::ranges::any_of(*destinations, acceptor(level, userInfo));
+}
+
+void VLogger::logln(Level level, LogMessage message, UserInfoRef userInfo, const CallSite& site) const {
+    if (!wouldLog(level, userInfo)) {
         return;
     }
     const auto destinations = state_->destinations.snapshot();
-    const auto accepts = [level, userInfo](const auto& destination) {
-        return destination->isEnabledFor(level) && !destination->rulesOut(userInfo);
-    };
-    if (std::ranges::none_of(*destinations, accepts)) {
-        return;
-    }
+    const auto accepts = acceptor(level, userInfo);
     std::optional<std::string> text = message.evaluate();
     if (!text) {
         return;

@@ -136,6 +136,8 @@ public:
     /// Also sets the level of every listed destination; theirs is the one that a log call is tested against.
     void setOutputLevel(Level level);
     bool isEnabledFor(Level level) const;
+    /// Whether a line of that level and user information would reach a destination now.
+    bool wouldLog(Level level, UserInfoRef userInfo = {}) const;
 
     /// Supplies the message of a function trace.
     NoMessageClosure noMessageClosure() const;
@@ -187,6 +189,10 @@ protected:
 
 private:
     struct State;
+
+    /// Whether a destination takes a line of that level and user information.
+    static auto acceptor(Level level, UserInfoRef userInfo);
+
     std::unique_ptr<State> state_;
 };
 

@@ -33,10 +33,9 @@ VWebController::~VWebController() {
 }
 
 void VWebController::userContentControllerDidReceive(WKUserContentController&, const WKScriptMessage& message) {
-    if (!isFromContentOrigin(message)) {
+    if (!isFromContentOrigin(message) || !readsBody(message)) {
         return;
     }
-    // The body is read only where it is used: not at all for a console line that nobody logs.
     if (message.name() == HandlerAction::logging) {
         v_logger().debug(
             [&] {
@@ -44,11 +43,20 @@ void VWebController::userContentControllerDidReceive(WKUserContentController&, c
                 return body ? std::optional(body->description()) : std::nullopt;
             },
             Tag::webconsole());
-    } else if (message.name() == HandlerAction::events) {
-        if (const auto& body = message.body()) {
-            receiveEvent(*body);
-        }
+    } else if (const auto& body = message.body()) {
+        receiveEvent(*body);
     }
+}
+
+// The body is read only where it is used: not at all for a console line that nobody logs.
+bool VWebController::readsBody(const WKScriptMessage& message) const {
+    if (message.frameInfo().securityOrigin != contentOrigin()) {
+        return false;
+    }
+    if (message.name() == HandlerAction::logging) {
+        return v_logger().wouldLog(VLogger::Level::debug, Tag::webconsole());
+    }
+    return message.name() == HandlerAction::events;
 }
 
 bool VWebController::isFromContentOrigin(const WKScriptMessage& message) {

@@ -28,6 +28,8 @@ public:
     void setDelegate(std::weak_ptr<VWebControllerDelegate> delegate) { delegate_ = std::move(delegate); }
 
     void userContentControllerDidReceive(WKUserContentController& controller, const WKScriptMessage& message) override;
+    /// Only those from the content's origin, and console lines only while they are logged.
+    bool readsBody(const WKScriptMessage& message) const override;
 
     /// The main frame may not go to another origin. The user's own link in a document of the content's origin goes to
     /// the desktop instead, when the desktop has a handler for it.
