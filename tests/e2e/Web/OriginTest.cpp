@@ -219,13 +219,35 @@ TEST_F(OriginTest, AFrameGivenTheSDKsCallOpensNothing) {
 }
 
 TEST_F(OriginTest, TheContentsOwnBlankDocumentIsShown) {
+    for (const bool isClicked : {false, true}) {
+        SCOPED_TRACE(isClicked ? "link" : "script");
+        ASSERT_NO_FATAL_FAILURE(open());
+        delegate->loads.clear();
+        if (isClicked) {
+            ASSERT_NO_FATAL_FAILURE(addLink("about:blank"));
+            screen.click({100, 100});
+        } else {
+            run("setTimeout(() => { location = 'about:blank'; })");
+        }
+        ASSERT_TRUE(support::waitUntil([&] { return !delegate->loads.empty(); }));
+        EXPECT_EQ(run("location.href"), "about:blank");
+        EXPECT_THAT(delegate->loads, ElementsAre("finished secret-key"));
+        EXPECT_THAT(refusals(), IsEmpty());
+    }
+}
+
+TEST_F(OriginTest, AForeignFramesBlankDocumentGivesWayToTheContent) {
     ASSERT_NO_FATAL_FAILURE(open());
+    run("addFrame('" + foreignPage("/goes.html?later#about%3Ablank") +
+        "'); document.querySelector('iframe').style = 'position: fixed; inset: 0; width: 100%; height: 100%'");
+    ASSERT_TRUE(screen.shows(UIColor::rgb(0x00FF00), {100, 100}));
     delegate->loads.clear();
-    run("setTimeout(() => { location = 'about:blank'; })");
+    screen.click({100, 100});
+    ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
+    EXPECT_THAT(refusals(),
+                ElementsAre("The page's main frame shows a document of about:, so the content is loaded again"));
     ASSERT_TRUE(support::waitUntil([&] { return !delegate->loads.empty(); }));
-    EXPECT_EQ(run("location.href"), "about:blank");
-    EXPECT_THAT(delegate->loads, ElementsAre("finished secret-key"));
-    EXPECT_THAT(refusals(), IsEmpty());
+    expectTheContentPageKeepsTheBridge();
 }
 
 TEST_F(OriginTest, TheSDKsCallsRunOnlyInADocumentOfTheContentsOrigin) {
