@@ -17,7 +17,8 @@ constexpr const char* handlerName = "mainframe";
 //
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
 // origin started it, not when a frame of another origin did. That tells the document's own `about:blank`, which the
-// engine gives no origin whoever asked for it, from a foreign one.
+// engine gives no origin whoever asked for it, from a foreign one. A navigation that the page prevents, or that another
+// one cuts short, ends in an error there.
 constexpr const char* watchScript = R"js(
 window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.stringify(value));
 if (!window.watchesMainFrame) {
@@ -67,6 +68,7 @@ if (!window.watchesMainFrame) {
             report({ leaving: uri, origin: location.origin });
         }
     });
+    window.navigation?.addEventListener('navigateerror', () => report({ stayed: location.origin }));
 }
 report({ started: self.origin });
 )js";
@@ -111,6 +113,9 @@ std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view tex
     }
     if (const auto* uri = stringAt(*dictionary, "leaving"); uri != nullptr && origin != nullptr) {
         return DocumentLeaving{*uri, *origin};
+    }
+    if (stringAt(*dictionary, "stayed") != nullptr) {
+        return DocumentStayed{};
     }
     const auto found = dictionary->find("prevented");
     const auto prevented = found != dictionary->end() ? found->second.asBool() : std::nullopt;

@@ -50,7 +50,11 @@ public:
         std::string documentOrigin;
     };
 
-    using Report = std::variant<DocumentStarted, LinkClicked, ClickHandled, FormStopped, DocumentLeaving>;
+    /// The navigation of the last `DocumentLeaving` will not happen: the page prevented it, or another cut it short.
+    struct DocumentStayed {};
+
+    using Report =
+        std::variant<DocumentStarted, LinkClicked, ClickHandled, FormStopped, DocumentLeaving, DocumentStayed>;
 
     /// The receiver gets the reports in the page's order.
     MainFrameWatch(WebKitUserContentManager* manager, const char* world, std::function<void(const Report&)> receiver);

@@ -345,6 +345,8 @@ void WebKitPage::watchReported(const MainFrameWatch::Report& report) {
         formStopped(*stopped);
     } else if (const auto* leaving = std::get_if<MainFrameWatch::DocumentLeaving>(&report)) {
         leaving_ = *leaving;
+    } else if (std::holds_alternative<MainFrameWatch::DocumentStayed>(report)) {
+        leaving_.reset();
     }
 }
 

@@ -237,17 +237,28 @@ TEST_F(OriginTest, TheContentsOwnBlankDocumentIsShown) {
 }
 
 TEST_F(OriginTest, AForeignFramesBlankDocumentGivesWayToTheContent) {
-    ASSERT_NO_FATAL_FAILURE(open());
-    run("addFrame('" + foreignPage("/goes.html?later#about%3Ablank") +
-        "'); document.querySelector('iframe').style = 'position: fixed; inset: 0; width: 100%; height: 100%'");
-    ASSERT_TRUE(screen.shows(UIColor::rgb(0x00FF00), {100, 100}));
-    delegate->loads.clear();
-    screen.click({100, 100});
-    ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
-    EXPECT_THAT(refusals(),
-                ElementsAre("The page's main frame shows a document of about:, so the content is loaded again"));
-    ASSERT_TRUE(support::waitUntil([&] { return !delegate->loads.empty(); }));
-    expectTheContentPageKeepsTheBridge();
+    for (const bool hasContentStayed : {false, true}) {
+        SCOPED_TRACE(hasContentStayed ? "after a blank of the content's own that it prevented" : "alone");
+        delegate->calls.clear();
+        ASSERT_NO_FATAL_FAILURE(open());
+        log.clear();
+        if (hasContentStayed) {
+            run("navigation.addEventListener('navigate', event => event.preventDefault());"
+                "navigation.addEventListener('navigateerror', () => { window.stayed = true; });"
+                "setTimeout(() => { location = 'about:blank'; })");
+            ASSERT_TRUE(becomesTrue("window.stayed === true"));
+        }
+        run("addFrame('" + foreignPage("/goes.html?later#about%3Ablank") +
+            "'); document.querySelector('iframe').style = 'position: fixed; inset: 0; width: 100%; height: 100%'");
+        ASSERT_TRUE(screen.shows(UIColor::rgb(0x00FF00), {100, 100}));
+        delegate->loads.clear();
+        screen.click({100, 100});
+        ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
+        EXPECT_THAT(refusals(),
+                    ElementsAre("The page's main frame shows a document of about:, so the content is loaded again"));
+        ASSERT_TRUE(support::waitUntil([&] { return !delegate->loads.empty(); }));
+        expectTheContentPageKeepsTheBridge();
+    }
 }
 
 TEST_F(OriginTest, TheSDKsCallsRunOnlyInADocumentOfTheContentsOrigin) {
