@@ -38,6 +38,9 @@ public:
     /// The origin of that document, as `self.origin` writes it: "null" for one that has none, such as an `about:blank`
     /// of the main frame. Empty where it is not known.
     std::string securityOrigin() const { return page_->securityOrigin(); }
+    /// For a document whose address has no origin, such as `about:blank`: the origin of the main frame's document that
+    /// left for it of its own accord. Empty when none did, as when a frame of another origin sent the main frame there.
+    std::string initiatorOrigin() const { return page_->initiatorOrigin(); }
 
     /// A load that fails for any reason but a cancellation is also logged, without its URL.
     void load(const URLRequest& request);

@@ -15,6 +15,7 @@ public:
     std::shared_ptr<NativeContent> content() override { return nullptr; }
     std::optional<URL> url() const override { return std::nullopt; }
     std::string securityOrigin() const override { return {}; }
+    std::string initiatorOrigin() const override { return {}; }
     void apply(const Settings&) override {}
     void setUserContent(const std::vector<WKUserScript>&, const std::vector<std::string>&) override {}
     void stopLoading() override {}

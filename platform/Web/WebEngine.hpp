@@ -56,6 +56,11 @@ public:
     /// `about:blank` of the main frame. Empty where it is not known.
     virtual std::string securityOrigin() const = 0;
 
+    /// For a document whose address has no origin, such as `about:blank`: the origin of the main frame's document that
+    /// said, before it left, that it was leaving for it. Empty when none did, as when a frame of another origin sent
+    /// the main frame there.
+    virtual std::string initiatorOrigin() const = 0;
+
     virtual void apply(const Settings& settings) = 0;
     /// Replaces all earlier scripts and names. A script for the first document only that has already run in this page
     /// is not among them by then.

@@ -28,6 +28,8 @@ public:
 
     /// Where the posts come from: the origin of the last load, until the test sets another.
     std::string documentOrigin = "null";
+    /// The origin of the document that left for the one committed last, when that one's address has no origin.
+    std::string initiatingOrigin;
 
     void post(std::string handlerName, platform::Value body);
     /// Posts them as the engine hands over what crosses together.
@@ -61,6 +63,7 @@ private:
     std::shared_ptr<platform::NativeContent> content() override { return nullptr; }
     std::optional<platform::URL> url() const override { return committedURL_; }
     std::string securityOrigin() const override { return documentOrigin; }
+    std::string initiatorOrigin() const override { return initiatingOrigin; }
     void apply(const Settings& newSettings) override { settings = newSettings; }
     void setUserContent(const std::vector<platform::WKUserScript>& newScripts,
                         const std::vector<std::string>& newNames) override;

@@ -14,6 +14,11 @@ constexpr const char* handlerName = "mainframe";
 //
 // A form that would take the main frame to another origin is stopped before any handler of the page sees it, whoever
 // submitted it; the engine would send it before anyone could ask which frame it is for.
+//
+// The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
+// origin started it, not when a frame of another origin did. That tells the document's own `about:blank`, which the
+// engine gives no origin whoever asked for it, from a foreign one. A navigation that the page prevents, or that another
+// one cuts short, ends in an error there.
 constexpr const char* watchScript = R"js(
 window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.stringify(value));
 if (!window.watchesMainFrame) {
@@ -57,6 +62,13 @@ if (!window.watchesMainFrame) {
         event.preventDefault();
         report({ refused: uri, origin: location.origin });
     }, true);
+    window.navigation?.addEventListener('navigate', event => {
+        const uri = event.destination.url;
+        if (!event.destination.sameDocument && /^about:/i.test(uri)) {
+            report({ leaving: uri, origin: location.origin });
+        }
+    });
+    window.navigation?.addEventListener('navigateerror', () => report({ stayed: location.origin }));
 }
 report({ started: self.origin });
 )js";
@@ -98,6 +110,12 @@ std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view tex
     }
     if (const auto* uri = stringAt(*dictionary, "refused"); uri != nullptr && origin != nullptr) {
         return FormStopped{*uri, *origin};
+    }
+    if (const auto* uri = stringAt(*dictionary, "leaving"); uri != nullptr && origin != nullptr) {
+        return DocumentLeaving{*uri, *origin};
+    }
+    if (stringAt(*dictionary, "stayed") != nullptr) {
+        return DocumentStayed{};
     }
     const auto found = dictionary->find("prevented");
     const auto prevented = found != dictionary->end() ? found->second.asBool() : std::nullopt;

@@ -43,7 +43,18 @@ public:
         std::string documentOrigin;
     };
 
-    using Report = std::variant<DocumentStarted, LinkClicked, ClickHandled, FormStopped>;
+    /// The main frame's document, of this origin, or a frame of its origin, sent the main frame to this address, which
+    /// has no origin of its own, such as `about:blank`. A frame of another origin that sends it there is not heard.
+    struct DocumentLeaving {
+        std::string uri;
+        std::string documentOrigin;
+    };
+
+    /// The navigation of the last `DocumentLeaving` will not happen: the page prevented it, or another cut it short.
+    struct DocumentStayed {};
+
+    using Report =
+        std::variant<DocumentStarted, LinkClicked, ClickHandled, FormStopped, DocumentLeaving, DocumentStayed>;
 
     /// The receiver gets the reports in the page's order.
     MainFrameWatch(WebKitUserContentManager* manager, const char* world, std::function<void(const Report&)> receiver);

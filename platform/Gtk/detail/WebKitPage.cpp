@@ -119,6 +119,14 @@ bool hasOriginOfItsOwn(const std::optional<URL>& url) {
     return url && url->origin().has_value();
 }
 
+/// The origin of the document that said it was leaving for this address, which has no origin of its own.
+std::string initiatorOf(const std::optional<URL>& committed,
+                        const std::optional<MainFrameWatch::DocumentLeaving>& leaving) {
+    const bool isWhereItLeftFor =
+        leaving && committed && !hasOriginOfItsOwn(committed) && committed->absoluteString() == leaving->uri;
+    return isWhereItLeftFor ? leaving->documentOrigin : std::string();
+}
+
 void setPinchEnabled(GtkWidget* widget, bool enabled) {
     const OwnedObject<GListModel> controllers(gtk_widget_observe_controllers(widget));
     for (guint index = 0; index < g_list_model_get_n_items(controllers.get()); ++index) {
@@ -350,6 +358,7 @@ void WebKitPage::loadChanged(WebKitLoadEvent event) {
         }
         uriChanged();
         securityOrigin_.clear();
+        initiatorOrigin_ = initiatorOf(committedURL_, std::exchange(leaving_, std::nullopt));
         isCommitUnreported_ = true;
         if (hasOriginOfItsOwn(committedURL_)) {
             reportCommit();
@@ -460,6 +469,10 @@ void WebKitPage::watchReported(const MainFrameWatch::Report& report) {
         clickHandled(*handled);
     } else if (const auto* stopped = std::get_if<MainFrameWatch::FormStopped>(&report)) {
         formStopped(*stopped);
+    } else if (const auto* leaving = std::get_if<MainFrameWatch::DocumentLeaving>(&report)) {
+        leaving_ = *leaving;
+    } else if (std::holds_alternative<MainFrameWatch::DocumentStayed>(report)) {
+        leaving_.reset();
     }
 }
 

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<NativeContent> content() override { return content_; }
     std::optional<URL> url() const override { return committedURL_; }
     std::string securityOrigin() const override { return securityOrigin_; }
+    std::string initiatorOrigin() const override { return initiatorOrigin_; }
     void apply(const Settings& settings) override;
     void setUserContent(const std::vector<WKUserScript>& scripts,
                         const std::vector<std::string>& handlerNames) override;
@@ -113,6 +114,9 @@ private:
     LoadState loadState_ = LoadState::provisional;
     std::optional<URL> committedURL_;
     std::string securityOrigin_;
+    std::string initiatorOrigin_;
+    /// Where the main frame's document said it was leaving for, until the next commit.
+    std::optional<MainFrameWatch::DocumentLeaving> leaving_;
     bool isCommitUnreported_ = false;
     std::vector<NotedAction> notedActions_;
     std::optional<ClickedLink> clickedLink_;

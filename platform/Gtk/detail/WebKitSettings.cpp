@@ -37,6 +37,8 @@ OwnedObject<WebKitSettings> makeWebKitSettings(const WKWebViewConfiguration& con
     setFeatures(settings,
                 {
                     {"TextInteraction", preferences.isTextInteractionEnabled},
+                    // The main frame's watch hears through it which navigations its own document starts.
+                    {"NavigationAPI", true},
                     {"SuppressesIncrementalRendering", configuration.suppressesIncrementalRendering},
                     {"AllowsPictureInPictureMediaPlayback", configuration.allowsPictureInPictureMediaPlayback},
                 });

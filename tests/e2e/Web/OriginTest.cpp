@@ -219,13 +219,46 @@ TEST_F(OriginTest, AFrameGivenTheSDKsCallOpensNothing) {
 }
 
 TEST_F(OriginTest, TheContentsOwnBlankDocumentIsShown) {
-    ASSERT_NO_FATAL_FAILURE(open());
-    delegate->loads.clear();
-    run("setTimeout(() => { location = 'about:blank'; })");
-    ASSERT_TRUE(support::waitUntil([&] { return !delegate->loads.empty(); }));
-    EXPECT_EQ(run("location.href"), "about:blank");
-    EXPECT_THAT(delegate->loads, ElementsAre("finished secret-key"));
-    EXPECT_THAT(refusals(), IsEmpty());
+    for (const bool isClicked : {false, true}) {
+        SCOPED_TRACE(isClicked ? "link" : "script");
+        ASSERT_NO_FATAL_FAILURE(open());
+        delegate->loads.clear();
+        if (isClicked) {
+            ASSERT_NO_FATAL_FAILURE(addLink("about:blank"));
+            screen.click({100, 100});
+        } else {
+            run("setTimeout(() => { location = 'about:blank'; })");
+        }
+        ASSERT_TRUE(support::waitUntil([&] { return !delegate->loads.empty(); }));
+        EXPECT_EQ(run("location.href"), "about:blank");
+        EXPECT_THAT(delegate->loads, ElementsAre("finished secret-key"));
+        EXPECT_THAT(refusals(), IsEmpty());
+    }
+}
+
+TEST_F(OriginTest, AForeignFramesBlankDocumentGivesWayToTheContent) {
+    for (const bool hasContentStayed : {false, true}) {
+        SCOPED_TRACE(hasContentStayed ? "after a blank of the content's own that it prevented" : "alone");
+        delegate->calls.clear();
+        ASSERT_NO_FATAL_FAILURE(open());
+        log.clear();
+        if (hasContentStayed) {
+            run("navigation.addEventListener('navigate', event => event.preventDefault());"
+                "navigation.addEventListener('navigateerror', () => { window.stayed = true; });"
+                "setTimeout(() => { location = 'about:blank'; })");
+            ASSERT_TRUE(becomesTrue("window.stayed === true"));
+        }
+        run("addFrame('" + foreignPage("/goes.html?later#about%3Ablank") +
+            "'); document.querySelector('iframe').style = 'position: fixed; inset: 0; width: 100%; height: 100%'");
+        ASSERT_TRUE(screen.shows(UIColor::rgb(0x00FF00), {100, 100}));
+        delegate->loads.clear();
+        screen.click({100, 100});
+        ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty(); }));
+        EXPECT_THAT(refusals(),
+                    ElementsAre("The page's main frame shows a document of about:, so the content is loaded again"));
+        ASSERT_TRUE(support::waitUntil([&] { return !delegate->loads.empty(); }));
+        expectTheContentPageKeepsTheBridge();
+    }
 }
 
 TEST_F(OriginTest, TheSDKsCallsRunOnlyInADocumentOfTheContentsOrigin) {

@@ -111,9 +111,11 @@ TEST_F(NavigationTest, AForeignDocumentGivesWayToTheContentThroughItsOwnLoad) {
     page().finishLoading();
 
     // A blank document of no origin, as the content's own script makes it, is shown.
+    page().initiatingOrigin = "https://shop.test:8443";
     page().commit(url("about:blank"));
     page().finishLoading();
     EXPECT_THAT(loads(), IsEmpty());
+    page().initiatingOrigin.clear();
 
     struct Foreign {
         const char* address;
@@ -121,7 +123,7 @@ TEST_F(NavigationTest, AForeignDocumentGivesWayToTheContentThroughItsOwnLoad) {
     };
     for (const Foreign& foreign : {Foreign{"https://shop.test:8444/page", "https://shop.test:8444"},
                                    Foreign{"about:blank", "https://elsewhere.test"}, Foreign{"about:blank", ""},
-                                   Foreign{"data:text/html,hi", "null"}}) {
+                                   Foreign{"about:blank", "null"}, Foreign{"data:text/html,hi", "null"}}) {
         SCOPED_TRACE(foreign.address + (" of " + foreign.origin));
         const int stops = page().stops;
         page().commit(url(foreign.address), foreign.origin);

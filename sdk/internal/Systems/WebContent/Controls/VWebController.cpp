@@ -133,10 +133,11 @@ void VWebController::webViewDecidePolicy(WKWebView& webView, const URLResponse& 
 void VWebController::webViewDidCommit(WKWebView& webView) {
     const auto url = webView.url();
     // A document whose address has no origin, such as `about:blank`, says its own. A blank one of none, which no page
-    // can reach, is shown as it is; one of another origin is that origin's.
+    // can reach, is shown as it is when the content itself left for it; one of another origin is that origin's.
     const std::string origin = url && url->origin() ? *url->origin() : webView.securityOrigin();
-    const bool isBlankOfNoOrigin = url && url->scheme() == "about" && origin == "null";
-    if (!url || origin == contentOrigin() || isBlankOfNoOrigin) {
+    const bool isContentsOwnBlank =
+        url && url->scheme() == "about" && origin == "null" && webView.initiatorOrigin() == contentOrigin();
+    if (!url || origin == contentOrigin() || isContentsOwnBlank) {
         isReturningToContent_ = false;
         return;
     }
