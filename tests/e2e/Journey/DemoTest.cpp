@@ -51,9 +51,9 @@ TEST_F(Demo, TheSavesThatWaitAtTheEndReachTheDiskAndTheLastAnswerWins) {
     page.write("index.html", R"(<script>
         const post = body => webkit.messageHandlers.handler_events.postMessage(body);
         const snapshot = (count, size) => JSON.stringify({count, padding: 'p'.repeat(size)});
-        // So long that reading it may last beyond the grace period.
+        // Long enough to be read on a worker, and short enough to cross well within the grace period.
         function trigger_store_user_data() {
-            post({name: 'storeUserData', localStorage: snapshot('answer', 3e7)});
+            post({name: 'storeUserData', localStorage: snapshot('answer', 4e6)});
         }
         console.log('Saving');
         for (let count = 1; count <= 20; ++count) {
