@@ -45,8 +45,8 @@ void Simplex::reserve(std::size_t rowCount, std::size_t variableCount) {
 Simplex::Difference Simplex::addDifference() {
     const Difference difference{tableau_.addVariable(), tableau_.addVariable()};
     columns_.resize(tableau_.variableCount());
-    columns_[difference.excess].twin = difference.shortfall;
-    columns_[difference.shortfall].twin = difference.excess;
+    columns_[difference.excess].setTwin(difference.shortfall);
+    columns_[difference.shortfall].setTwin(difference.excess);
     return difference;
 }
 
@@ -64,13 +64,13 @@ void Simplex::minimiseSum(std::span<const Variable> variables) {
 }
 
 double Simplex::valueOf(Variable variable) const {
-    const auto row = columns_[variable].basicIn;
+    const auto row = columns_[variable].basicIn();
     return row ? tableau_[*row].constant : 0;
 }
 
 void Simplex::makeBasic(Row row, Variable variable) {
     tableau_.pivot(row, variable);
-    columns_[variable].basicIn = row;
+    columns_[variable].setBasicIn(row);
     basicOf_[row] = variable;
 }
 
@@ -79,7 +79,7 @@ void Simplex::setObjective(std::span<const Variable> variables) {
         tableau_.addToObjective(variable, 1);
     }
     for (const Variable variable : variables) {
-        if (const auto row = columns_[variable].basicIn) {
+        if (const auto row = columns_[variable].basicIn()) {
             tableau_.addToObjective(1, *row);
         }
     }
@@ -105,8 +105,8 @@ void Simplex::minimise() {
         }
         const std::vector<Limit> limits = limitsToReach(entering);
         for (const Limit& limit : limits) {
-            columns_[limit.basic].basicIn.reset();
-            makeBasic(limit.row, &limit == &limits.back() ? entering : columns_[limit.basic].twin);
+            columns_[limit.basic].setBasicIn(std::nullopt);
+            makeBasic(limit.row, &limit == &limits.back() ? entering : columns_[limit.basic].twin());
             considerVariablesOf(tableau_[limit.row]);
         }
         --stepsLeft;
@@ -133,7 +133,7 @@ std::vector<Simplex::Limit> Simplex::limitsToReach(Variable entering) const {
     std::vector<Limit> limits = limitsOf(entering);
     double slope = objective.coefficient(entering);
     const auto stop = std::ranges::find_if(limits, [&](const Limit& limit) {
-        const Variable twin = columns_[limit.basic].twin;
+        const Variable twin = columns_[limit.basic].twin();
         const bool isTwinFixed = tableau_[limit.row].coefficient(twin) == 0;
         slope -= objective.coefficient(twin) * tableau_[limit.row].coefficient(entering);
         return isTwinFixed || slope > -epsilon;

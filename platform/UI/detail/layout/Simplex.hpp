@@ -2,6 +2,7 @@
 
 #include "platform/UI/detail/layout/Tableau.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -36,10 +37,21 @@ public:
 private:
     using Row = Tableau::Row;
 
-    struct Column {
+    /// There is one for each variable, so it keeps its numbers in 32 bits, as the tableau does.
+    class Column {
+    public:
         /// The other half of the variable's difference.
-        Variable twin = 0;
-        std::optional<Row> basicIn;
+        Variable twin() const { return twin_; }
+        void setTwin(Variable twin) { twin_ = static_cast<std::uint32_t>(twin); }
+
+        std::optional<Row> basicIn() const { return basicIn_ != notBasic ? std::optional(basicIn_) : std::nullopt; }
+        void setBasicIn(std::optional<Row> row) { basicIn_ = row.value_or(notBasic); }
+
+    private:
+        static constexpr Row notBasic = UINT32_MAX;
+
+        std::uint32_t twin_ = 0;
+        Row basicIn_ = notBasic;
     };
 
     /// The value of an entering variable at which a row's basic variable reaches zero.
