@@ -82,9 +82,10 @@ nlohmann::json runBenchmarks(std::vector<std::string> options) {
 /// The ratio of two benchmarks of the program in bench/micro, which it runs in turn.
 double compareBenchmarks(const std::string& measured, const std::string& yardstick, Unit unit) {
     std::map<std::string, Samples> samples;
-    for (const auto& run :
-         runBenchmarks({"--benchmark_filter=^(" + measured + "|" + yardstick + ")$", "--benchmark_repetitions=41",
-                        "--benchmark_min_time=0.05", "--benchmark_enable_random_interleaving=true"})) {
+    std::string filter = "--benchmark_filter=^(";
+    filter.append(measured).append("|").append(yardstick).append(")$");
+    for (const auto& run : runBenchmarks({filter, "--benchmark_repetitions=41", "--benchmark_min_time=0.05",
+                                          "--benchmark_enable_random_interleaving=true"})) {
         samples[run.at("name")].push_back(run.at("real_time").get<double>() * nanoseconds.size);
     }
     const double base = reportFastest(yardstick, samples[yardstick], unit);
