@@ -12,8 +12,9 @@ constexpr const char* handlerName = "mainframe";
 // plain click that the engine itself made counts, and only on a link that leads the main frame somewhere. Links to
 // `javascript:` run in the page, and `about:` ones make no request.
 //
-// A form that would take the main frame to another origin is stopped before any handler of the page sees it, whoever
-// submitted it; the engine would send it before anyone could ask which frame it is for.
+// A form that would take the main frame to another origin is stopped before any handler of the page sees it, when the
+// user or `requestSubmit()` sends it; the engine would send it before anyone could ask which frame it is for. A
+// script's `submit()` fires no event, and is refused only at the response.
 //
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
 // origin started it, not when a frame of another origin did. That tells the document's own `about:blank`, which the

@@ -114,6 +114,16 @@ std::optional<bool> isRedirectForMainFrame(WebKitNavigationAction* action) {
     return std::string_view(destination) == "document";
 }
 
+/// Whether following the link only moves to another fragment of the document on screen.
+bool isWithinDocument(std::string_view link, const std::optional<URL>& document) {
+    const auto fragment = link.find('#');
+    if (!document || fragment == std::string_view::npos) {
+        return false;
+    }
+    const std::string current = document->absoluteString();
+    return link.substr(0, fragment) == std::string_view(current).substr(0, current.find('#'));
+}
+
 /// Whether the address alone says where the document is from; for `about:blank` and the like only the document does.
 bool hasOriginOfItsOwn(const std::optional<URL>& url) {
     return url && url->origin().has_value();
@@ -404,7 +414,14 @@ void WebKitPage::decideAction(WebKitPolicyDecision* decision) {
     NotedAction noted{.uri = requestURIOf(action)};
     if (webkit_navigation_action_is_redirect(action) != FALSE) {
         noted.isRedirect = true;
-        decideRedirect(decision, std::move(noted), isRedirectForMainFrame(action));
+        auto isForMainFrame = isRedirectForMainFrame(action);
+        // The engine names no destination for an address that it does not trust, such as plain http to another host.
+        // While the main frame's load is provisional, the view's address already is where its redirect leads.
+        if (!isForMainFrame && loadState_ == LoadState::provisional) {
+            const char* viewURI = webkit_web_view_get_uri(view_.get());
+            isForMainFrame = viewURI != nullptr && noted.uri == viewURI ? std::optional(true) : std::nullopt;
+        }
+        decideRedirect(decision, std::move(noted), isForMainFrame);
     } else if (clickedLink_ && !clickedLink_->decision && clickedLink_->click.uri == noted.uri) {
         clickedLink_->decision = std::shared_ptr(retainObject(decision));
     } else {
@@ -501,7 +518,13 @@ void WebKitPage::clickHandled(const MainFrameWatch::ClickHandled& handled) {
     }
     const NotedAction action{.uri = link.click.uri, .usersLinkOrigin = link.click.documentOrigin};
     note(action);
-    ask(link.decision.get(), action, true, [this, click = link.click] { usersLoad_ = click; });
+    // A link within the document loads nothing, so no redirect can follow from it.
+    const bool loadsADocument = !isWithinDocument(link.click.uri, committedURL_);
+    ask(link.decision.get(), action, true, [this, click = link.click, loadsADocument] {
+        if (loadsADocument) {
+            usersLoad_ = click;
+        }
+    });
 }
 
 void WebKitPage::decideNewWindow(WebKitPolicyDecision* decision) {

@@ -136,6 +136,18 @@ TEST_F(OriginTest, TheUsersOwnLinksGoToTheDesktopWithoutTheCardRequestingThem) {
     expectTheContentPageKeepsTheBridge();
 }
 
+TEST_F(OriginTest, AnInPageLinkLendsNothingToALaterRedirect) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    server.redirect("/away", foreignPage("/helpers.html?moved"));
+    ASSERT_NO_FATAL_FAILURE(addLink("#section"));
+    screen.click({100, 100});
+    ASSERT_TRUE(becomesTrue("location.hash === '#section'"));
+    run("document.querySelector('a').remove(); setTimeout(() => { location = '/away' })");
+    ASSERT_TRUE(support::waitUntil([&] { return !refusals().empty() || !linksHandedOver(0).empty(); }));
+    EXPECT_THAT(linksHandedOver(0), IsEmpty());
+    EXPECT_THAT(refusals(), Not(IsEmpty()));
+}
+
 TEST_F(OriginTest, WhatIsNotTheUsersOwnLinkGoesNowhere) {
     ASSERT_NO_FATAL_FAILURE(open());
     server.redirect("/away", foreignPage("/helpers.html?moved"));
