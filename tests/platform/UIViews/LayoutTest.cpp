@@ -173,6 +173,17 @@ TEST_F(Layout, AConflictDropsOnlyTheLaterConstraintThatCausesIt) {
     EXPECT_EQ(view->frame().width(), 187.5);
 }
 
+/// The tries that a conflict needs make the same constraints as the first, and ask the view nothing more.
+TEST_F(Layout, AConflictKeepsWhatTheViewsAroundItAndTheirSizesAdd) {
+    const auto view = addConstrained<Spy>(*root);
+    view->intrinsic = {40, 30};
+    const auto late = view->leadingAnchor().equalTo(root->leadingAnchor(), 20);
+    NSLayoutConstraint::activate({view->leadingAnchor().equalTo(root->leadingAnchor(), 8), late});
+    EXPECT_THAT(logOf([&] { root->layoutIfNeeded(); }), HasSubstr(late->description() + ": it conflicts"));
+    EXPECT_EQ(view->frame(), CGRect(8, 0, 40, 30));
+    EXPECT_EQ(view->solves, 2);
+}
+
 TEST_F(Layout, AnEdgeTiedToItselfByADistanceIsLoggedAndIgnored) {
     using Attribute = NSLayoutConstraint::Attribute;
     for (const auto attribute : {Attribute::leading, Attribute::trailing, Attribute::centerX, Attribute::top,

@@ -15,13 +15,6 @@ using Relation = NSLayoutConstraint::Relation;
 /// That is no conflict: the view just gets no extent.
 constexpr UILayoutPriority nonNegativePriority = 999.99F;
 
-LinearConstraint bound(std::pmr::memory_resource& memory, Variable variable, Relation relation, double value,
-                       UILayoutPriority priority) {
-    LinearExpression expression(-value, &memory);
-    expression.add(variable, 1);
-    return {std::move(expression), relation, priority};
-}
-
 /// The same layout must give the same frames, whichever way the solver came to it.
 double withoutRoundingErrors(double value) {
     constexpr double steps = 1e9;
@@ -46,13 +39,14 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     component.constraints_.reserve(mostConstraints);
     component.sources_.reserve(mostConstraints);
     for (const Activation& activation : component.activations_) {
-        component.addBinding(component.bindings_[activation.gathered]);
+        component.addBinding(static_cast<std::uint32_t>(activation.gathered));
     }
     for (std::size_t member = 0; member < component.members_.size(); ++member) {
         component.members_[member].node->setSolved(component.members_[member].axis);
         component.addIntrinsicExtent(member);
     }
-    component.apply(solve(component.variableCount_, component.constraints_));
+    component.apply(solve(component.variableCount_, component.constraints_, component.memory_,
+                          [&component] { return component.remakeTerms(); }));
 }
 
 Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
@@ -111,13 +105,14 @@ void Component::solveWidths() {
     }
 }
 
-void Component::addBinding(const Gathered& gathered) {
-    if (!gathered.hasFiniteNumbers) {
-        gathered.binding->reportIgnored("its numbers are not finite");
+void Component::addBinding(std::uint32_t gathered) {
+    const Gathered& binding = bindings_[gathered];
+    if (!binding.hasFiniteNumbers) {
+        binding.binding->reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression(-gathered.constant, &memory_);
-    for (const GatheredTerm& term : std::views::counted(terms_.begin() + gathered.firstTerm, gathered.termCount)) {
+    LinearExpression expression(-binding.constant, &memory_);
+    for (const GatheredTerm& term : std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
         if (term.member != none) {
             expression.add(variableFor(term.member, term.kind), term.coefficient);
         } else {
@@ -125,9 +120,8 @@ void Component::addBinding(const Gathered& gathered) {
             expression.constant += term.coefficient * term.quantity().in(frame);
         }
     }
-    sources_.resize(constraints_.size());
-    sources_.push_back(gathered.binding);
-    constraints_.push_back({std::move(expression), gathered.relation, gathered.priority});
+    sources_.push_back({gathered, none});
+    constraints_.push_back({std::move(expression), binding.relation, binding.priority});
 }
 
 void Component::addIntrinsicExtent(std::size_t member) {
@@ -135,10 +129,16 @@ void Component::addIntrinsicExtent(std::size_t member) {
     CGRect intrinsic({}, quantity.node->view().intrinsicContentSize());
     if (const CGFloat extent = quantity.in(intrinsic); extent >= 0 && std::isfinite(extent)) {
         const Variable variable = variableFor(member, Quantity::Kind::extent);
-        constraints_.push_back(
-            bound(memory_, variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh));
-        constraints_.push_back(bound(memory_, variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow));
+        addBound(variable, Relation::greaterThanOrEqual, extent, UILayoutPriorityDefaultHigh);
+        addBound(variable, Relation::lessThanOrEqual, extent, UILayoutPriorityDefaultLow);
     }
+}
+
+void Component::addBound(Variable variable, Relation relation, double value, UILayoutPriority priority) {
+    LinearExpression expression(-value, &memory_);
+    expression.add(variable, 1);
+    sources_.push_back({none, static_cast<std::uint32_t>(variable)});
+    constraints_.push_back({std::move(expression), relation, priority});
 }
 
 Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
@@ -146,16 +146,36 @@ Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
     if (variable == none) {
         variable = static_cast<std::uint32_t>(variableCount_++);
         if (kind == Quantity::Kind::extent) {
-            constraints_.push_back(bound(memory_, variable, Relation::greaterThanOrEqual, 0, nonNegativePriority));
+            addBound(variable, Relation::greaterThanOrEqual, 0, nonNegativePriority);
         }
     }
     return variable;
 }
 
+/// Each constraint kept its constant, which holds what the views that keep their frames add, and every variable is
+/// made already: only the terms are added again, in the same order.
+std::span<const LinearConstraint> Component::remakeTerms() {
+    for (std::size_t position = 0; position < constraints_.size(); ++position) {
+        LinearExpression& expression = constraints_[position].expression;
+        if (const Source source = sources_[position]; source.gathered == none) {
+            expression.add(source.variable, 1);
+        } else {
+            const Gathered& binding = bindings_[source.gathered];
+            for (const GatheredTerm& term :
+                 std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
+                if (term.member != none) {
+                    expression.add(members_[term.member].variables[rawValue(term.kind)], term.coefficient);
+                }
+            }
+        }
+    }
+    return constraints_;
+}
+
 /// A number of a frame that no constraint mentions stays as it is.
 void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
-        Binding& source = *sources_.at(position);
+        Binding& source = *bindings_[sources_.at(position).gathered].binding;
         if (const LinearExpression& expression = constraints_[position].expression; expression.size() == 0) {
             source.reportNeverHolds(expression.constant + source.constraint().constant());
         } else {

@@ -67,9 +67,12 @@ private:
     std::size_t member(Node& node, Axis axis);
     void include(Binding& binding);
     void solveWidths();
-    void addBinding(const Gathered& gathered);
+    void addBinding(std::uint32_t gathered);
     void addIntrinsicExtent(std::size_t member);
+    void addBound(Variable variable, NSLayoutConstraint::Relation relation, double value, UILayoutPriority priority);
     Variable variableFor(std::size_t member, Quantity::Kind kind);
+    /// Gives the constraints back the terms that the solver took, as they were made.
+    std::span<const LinearConstraint> remakeTerms();
     void apply(const Solution& solution);
 
     /// Tells its members and bindings from those of other components.
@@ -90,8 +93,16 @@ private:
     std::deque<GatheredTerm> terms_;
     std::size_t variableCount_ = 0;
     std::vector<LinearConstraint> constraints_;
-    /// By position in `constraints_`; null for those that are the solver's own.
-    std::vector<Binding*> sources_;
+    /// What made a constraint: a binding, or a bound on one variable.
+    struct Source {
+        /// The position in `bindings_`, or none for a bound.
+        std::uint32_t gathered;
+        /// The bound's variable.
+        std::uint32_t variable;
+    };
+
+    /// By position in `constraints_`.
+    std::vector<Source> sources_;
 };
 
 } // namespace platform::layout

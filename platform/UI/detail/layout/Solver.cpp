@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <numeric>
+#include <variant>
 
 namespace platform::layout {
 namespace {
@@ -28,14 +29,29 @@ class Solver {
 public:
     Solver(std::size_t variableCount, std::span<const LinearConstraint> constraints,
            FunctionRef<bool(std::size_t)> isLeftOut)
-        // A constraint is a row, and may add two variables.
-        : unknownCount_(variableCount),
-          tableau_(variableCount, constraints.size(), variableCount + 2 * constraints.size()), simplex_(tableau_) {
+        : Solver(variableCount, constraints.size()) {
         static const LinearConstraint none;
-        simplex_.reserve(constraints.size(), variableCount + 2 * constraints.size());
-        entries_.reserve(constraints.size());
         for (std::size_t position = 0; position < constraints.size(); ++position) {
-            add(isLeftOut(position) ? none : constraints[position]);
+            const LinearConstraint& constraint = isLeftOut(position) ? none : constraints[position];
+            add(tableau_.addRow(constraint.expression), constraint);
+        }
+    }
+
+    /// Takes the terms of the expressions, which saves a copy of each, and keeps them in the memory they came from.
+    Solver(std::size_t variableCount, std::span<LinearConstraint> constraints, NodePool& memory)
+        : Solver(variableCount, constraints.size()) {
+        takenFrom_ = &memory;
+        for (LinearConstraint& constraint : constraints) {
+            add(tableau_.addRow(constraint.expression.takeTerms()), constraint);
+        }
+    }
+
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+
+    ~Solver() {
+        if (takenFrom_ != nullptr) {
+            takenFrom_->stopReusing();
         }
     }
 
@@ -91,9 +107,17 @@ private:
         LinearExpression expression;
     };
 
-    void add(const LinearConstraint& constraint) {
+    // A constraint is a row, and may add two variables.
+    Solver(std::size_t variableCount, std::size_t constraintCount)
+        : unknownCount_(variableCount), tableau_(variableCount, constraintCount, variableCount + 2 * constraintCount),
+          simplex_(tableau_) {
+        simplex_.reserve(constraintCount, variableCount + 2 * constraintCount);
+        entries_.reserve(constraintCount);
+    }
+
+    /// Notes what kind of row the constraint's expression became.
+    void add(Row row, const LinearConstraint& constraint) {
         const bool isRequired = layout::isRequired(constraint);
-        const Row row = tableau_.addRow(constraint.expression);
         Entry& entry = entries_.emplace_back();
         if (!isRequired || constraint.relation != Relation::equal) {
             entry = {Kind::elastic, simplex_.addDifference()};
@@ -167,6 +191,8 @@ private:
         return entry.requiredError && simplex_.valueOf(*entry.requiredError) > tolerance;
     }
 
+    /// Where the terms that were taken live, which nobody wants once the solver ends.
+    NodePool* takenFrom_ = nullptr;
     std::size_t unknownCount_;
     Tableau tableau_;
     Simplex simplex_;
@@ -199,24 +225,54 @@ std::size_t firstDisagreeing(std::size_t variableCount, std::span<const LinearCo
     return high;
 }
 
-} // namespace
-
-/// Each required constraint is kept if it can hold along with those kept before it. So only as many are dropped as the
-/// conflicts need, the later ones, and a layout without conflicts is solved once.
-Solution solve(std::size_t variableCount, std::span<const LinearConstraint> constraints) {
+/// Each required constraint is kept if it can hold along with those kept before it, which the first try with all of
+/// them found to fail. So only as many are dropped as the conflicts need, the later ones.
+Solution dropConflicts(std::size_t variableCount, std::span<const LinearConstraint> constraints,
+                       std::set<Row> violated) {
     std::set<std::size_t> dropped;
     for (std::size_t agreeing = 0;;) {
-        Solver solver(variableCount, constraints, [&](std::size_t position) { return dropped.contains(position); });
-        const std::set<Row> violated = solver.satisfyRequired();
-        if (violated.empty()) {
-            solver.satisfyOptional();
-            return {solver.values(), std::move(dropped)};
-        }
         const std::size_t culprit =
             firstDisagreeing(variableCount, constraints, dropped, std::max<std::size_t>(agreeing, *violated.begin()));
         dropped.insert(culprit);
         agreeing = culprit + 1;
+        Solver solver(variableCount, constraints, [&](std::size_t position) { return dropped.contains(position); });
+        violated = solver.satisfyRequired();
+        if (violated.empty()) {
+            solver.satisfyOptional();
+            return {solver.values(), std::move(dropped)};
+        }
     }
+}
+
+/// The solution, when the try can keep all required constraints; or else those it violates.
+std::variant<Solution, std::set<Row>> tryAll(Solver&& solver) {
+    std::set<Row> violated = solver.satisfyRequired();
+    if (!violated.empty()) {
+        return violated;
+    }
+    solver.satisfyOptional();
+    return Solution{solver.values(), {}};
+}
+
+} // namespace
+
+/// A layout without conflicts is solved once.
+Solution solve(std::size_t variableCount, std::span<const LinearConstraint> constraints) {
+    auto tried = tryAll(Solver(variableCount, constraints, [](std::size_t) { return false; }));
+    if (Solution* solution = std::get_if<Solution>(&tried)) {
+        return std::move(*solution);
+    }
+    return dropConflicts(variableCount, constraints, std::get<std::set<Row>>(std::move(tried)));
+}
+
+/// The first try is over before the others begin, which need the constraints as they were.
+Solution solve(std::size_t variableCount, std::span<LinearConstraint> constraints, NodePool& memory,
+               FunctionRef<std::span<const LinearConstraint>()> remake) {
+    auto tried = tryAll(Solver(variableCount, constraints, memory));
+    if (Solution* solution = std::get_if<Solution>(&tried)) {
+        return std::move(*solution);
+    }
+    return dropConflicts(variableCount, remake(), std::get<std::set<Row>>(std::move(tried)));
 }
 
 } // namespace platform::layout

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/Runtime/FunctionRef.hpp"
 #include "platform/UI/NSLayoutConstraint.hpp"
 #include "platform/UI/detail/layout/LinearExpression.hpp"
+#include "platform/UI/detail/layout/NodePool.hpp"
 
 #include <set>
 #include <span>
@@ -26,5 +28,11 @@ struct Solution {
 /// Satisfies the required constraints, but for those dropped, and then comes as near as it can to the others, priority
 /// by priority: no number of weaker constraints outweighs a stronger one.
 Solution solve(std::size_t variableCount, std::span<const LinearConstraint> constraints);
+
+/// The same, but the first try takes the terms of the expressions, which live in `memory`, and leaves each constraint
+/// with its constant alone. Only a conflict needs them again for further tries; then `remake` answers the constraints
+/// as they were. Once the first try is over, the blocks of `memory` that are freed are not reused.
+Solution solve(std::size_t variableCount, std::span<LinearConstraint> constraints, NodePool& memory,
+               FunctionRef<std::span<const LinearConstraint>()> remake);
 
 } // namespace platform::layout

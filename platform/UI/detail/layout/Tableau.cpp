@@ -17,11 +17,15 @@ Variable Tableau::addVariable() {
 }
 
 Tableau::Row Tableau::addRow(const LinearExpression& expression) {
+    return addRow(LinearExpression(expression, &memory_));
+}
+
+Tableau::Row Tableau::addRow(LinearExpression&& expression) {
     const auto row = static_cast<Row>(rows_.size());
     for (const auto& [variable, coefficient] : expression.terms()) {
         columns_[variable].push_back(row);
     }
-    rows_.emplace_back(expression, &memory_);
+    rows_.push_back(std::move(expression));
     return row;
 }
 

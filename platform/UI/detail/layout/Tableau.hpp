@@ -28,6 +28,8 @@ public:
     std::size_t variableCount() const { return columns_.size(); }
 
     Row addRow(const LinearExpression& expression);
+    /// Keeps the expression's terms where they are, in the memory that they came from.
+    Row addRow(LinearExpression&& expression);
     const LinearExpression& operator[](Row row) const { return rows_[row]; }
     /// In ascending order.
     std::span<const Row> rowsWith(Variable variable) const { return columns_[variable].values(); }
