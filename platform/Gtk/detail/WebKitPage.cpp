@@ -450,6 +450,13 @@ void WebKitPage::note(NotedAction action) {
     notedActions_.push_back(std::move(action));
 }
 
+WKNavigationAction WebKitPage::navigationOf(const URL& url, const NotedAction& action, bool isForMainFrame) {
+    return {.request = {url},
+            .targetFrame = WKFrameInfo{.isMainFrame = isForMainFrame, .securityOrigin = action.usersLinkOrigin},
+            .isUserGesture = !action.usersLinkOrigin.empty(),
+            .isRedirect = action.isRedirect};
+}
+
 void WebKitPage::ask(WebKitPolicyDecision* decision, const NotedAction& action, bool isForMainFrame,
                      std::function<void()> whenAllowed) {
     const auto url = urlFrom(action.uri.c_str());
@@ -457,19 +464,15 @@ void WebKitPage::ask(WebKitPolicyDecision* decision, const NotedAction& action, 
         webkit_policy_decision_ignore(decision);
         return;
     }
-    client_.pageWillNavigate(
-        {.request = {*url},
-         .targetFrame = WKFrameInfo{.isMainFrame = isForMainFrame, .securityOrigin = action.usersLinkOrigin},
-         .isUserGesture = !action.usersLinkOrigin.empty(),
-         .isRedirect = action.isRedirect},
-        [page = std::weak_ptr(self_), kept = std::shared_ptr(retainObject(decision)),
-         whenAllowed = std::move(whenAllowed)](WKNavigationActionPolicy policy) {
-            const bool isAllowed = policy == WKNavigationActionPolicy::allow;
-            if (isAllowed && whenAllowed && !page.expired()) {
-                whenAllowed();
-            }
-            decide(kept.get(), isAllowed);
-        });
+    client_.pageWillNavigate(navigationOf(*url, action, isForMainFrame),
+                             [page = std::weak_ptr(self_), kept = std::shared_ptr(retainObject(decision)),
+                              whenAllowed = std::move(whenAllowed)](WKNavigationActionPolicy policy) {
+                                 const bool isAllowed = policy == WKNavigationActionPolicy::allow;
+                                 if (isAllowed && whenAllowed && !page.expired()) {
+                                     whenAllowed();
+                                 }
+                                 decide(kept.get(), isAllowed);
+                             });
 }
 
 void WebKitPage::watchReported(const MainFrameWatch::Report& report) {
@@ -564,12 +567,7 @@ void WebKitPage::decideNavigationThenResponse(WebKitPolicyDecision* decision) {
             webkit_policy_decision_ignore(kept.get());
         }
     };
-    client_.pageWillNavigate(
-        {.request = {*url},
-         .targetFrame = WKFrameInfo{.isMainFrame = isMainFrame, .securityOrigin = action.usersLinkOrigin},
-         .isUserGesture = !action.usersLinkOrigin.empty(),
-         .isRedirect = action.isRedirect},
-        answer);
+    client_.pageWillNavigate(navigationOf(*url, action, isMainFrame), answer);
 }
 
 void WebKitPage::uriChanged() {

@@ -91,6 +91,8 @@ private:
     /// A redirect's request says whether it is for a document of the main frame or of a subframe.
     void decideRedirect(WebKitPolicyDecision* decision, NotedAction action, std::optional<bool> isForMainFrame);
     void note(NotedAction action);
+    /// What the navigation delegate is asked about for a noted action.
+    static WKNavigationAction navigationOf(const URL& url, const NotedAction& action, bool isForMainFrame);
     /// Asks the client about a navigation of a frame that is known, and answers the engine as it says.
     void ask(WebKitPolicyDecision* decision, const NotedAction& action, bool isForMainFrame,
              std::function<void()> whenAllowed = {});
