@@ -90,6 +90,12 @@ TEST_F(EngineTest, AnEvaluationCompletesThoughItsViewIsGone) {
     EXPECT_TRUE(support::waitUntil([&] { return completed; }));
 }
 
+TEST_F(EngineTest, WhatAScriptQueuesRunsBeforeTheNextScript) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    controller->webContent()->asyncEvaluation("Promise.resolve().then(() => { window.queued = 'ran'; })", nullptr);
+    EXPECT_EQ(run("window.queued"), "ran");
+}
+
 TEST_F(EngineTest, CookiesAreKeptInTheHostsOwnFolderAndNotSharedWithOtherStores) {
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(run("document.cookie"), "visit=secret-cookie");
