@@ -7,6 +7,7 @@
 
 #include <webkit/webkit-web-process-extension.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,16 +16,44 @@ namespace {
 
 using script_message::Outcome;
 
-/// Runs no code, but the engine performs a microtask checkpoint when a listener that it called returns to no other
-/// script, as after any task: so what the script queued runs before its answer, as it does after an evaluation.
-constexpr const char* checkpointScript =
-    "(() => { const target = new EventTarget(); target.addEventListener('checkpoint', () => {}); "
-    "target.dispatchEvent(new Event('checkpoint')); })();";
+/// Makes a function that runs the next script from within a listener that the engine calls, as it calls a page's. When
+/// a listener returns to no other script, the engine performs a microtask checkpoint, as after any task: so what the
+/// script queued runs before its answer, as it does after the engine's own evaluation.
+constexpr const char* dispatcherScript = "(run => { const target = new EventTarget(); "
+                                         "const event = new Event('run'); "
+                                         "target.addEventListener('run', () => run()); "
+                                         "return () => target.dispatchEvent(event); })";
+
+constexpr const char* dispatcherKey = "platform-dispatcher";
 
 struct Answer {
     Outcome outcome = Outcome::undefined;
     std::string text;
 };
+
+/// The script that the listener is to run, in the page's world, and what became of it.
+struct Evaluation {
+    JSCContext* context = nullptr;
+    std::string_view script;
+    OwnedObject<JSCValue> value;
+    OwnedObject<JSCException> exception;
+};
+
+/// The web process runs its scripts on one thread, one at a time.
+Evaluation*& current() {
+    static Evaluation* evaluation = nullptr;
+    return evaluation;
+}
+
+void evaluateCurrent() {
+    Evaluation& evaluation = *current();
+    evaluation.value.reset(jsc_context_evaluate(evaluation.context, evaluation.script.data(),
+                                                static_cast<gssize>(evaluation.script.size())));
+    if (JSCException* exception = jsc_context_get_exception(evaluation.context)) {
+        evaluation.exception.reset(JSC_EXCEPTION(g_object_ref(exception)));
+        jsc_context_clear_exception(evaluation.context);
+    }
+}
 
 /// A world of this part's own, whose built-ins no page has replaced.
 WebKitScriptWorld* ownWorld() {
@@ -32,16 +61,29 @@ WebKitScriptWorld* ownWorld() {
     return world.get();
 }
 
-void performMicrotaskCheckpoint(WebKitFrame* frame) {
-    const OwnedObject<JSCContext> context(webkit_frame_get_js_context_for_script_world(frame, ownWorld()));
-    const OwnedObject<JSCValue> ignored(jsc_context_evaluate(context.get(), checkpointScript, -1));
-    jsc_context_clear_exception(context.get());
+JSCValue* dispatcherOf(JSCContext* context) {
+    auto* dispatcher = static_cast<JSCValue*>(g_object_get_data(G_OBJECT(context), dispatcherKey));
+    if (dispatcher == nullptr) {
+        const OwnedObject<JSCValue> make(jsc_context_evaluate(context, dispatcherScript, -1));
+        const OwnedObject<JSCValue> run(
+            jsc_value_new_function(context, nullptr, G_CALLBACK(evaluateCurrent), nullptr, nullptr, G_TYPE_NONE, 0));
+        dispatcher = jsc_value_function_call(make.get(), JSC_TYPE_VALUE, run.get(), G_TYPE_NONE);
+        g_object_set_data_full(G_OBJECT(context), dispatcherKey, dispatcher, g_object_unref);
+    }
+    return dispatcher;
 }
 
-/// As the engine says where a script failed, and why.
-std::string describe(JSCException* exception) {
-    const char* source = jsc_exception_get_source_uri(exception);
-    std::string text = source != nullptr ? source : "";
+void evaluate(WebKitFrame* frame, Evaluation& evaluation) {
+    const OwnedObject<JSCContext> own(webkit_frame_get_js_context_for_script_world(frame, ownWorld()));
+    current() = &evaluation;
+    const OwnedObject<JSCValue> ignored(jsc_value_function_call(dispatcherOf(own.get()), G_TYPE_NONE));
+    current() = nullptr;
+    jsc_context_clear_exception(own.get());
+}
+
+/// As the engine says where a script of the document failed, and why.
+std::string describe(const char* documentURI, JSCException* exception) {
+    std::string text = documentURI != nullptr ? documentURI : "";
     text += ':' + std::to_string(jsc_exception_get_line_number(exception));
     if (const unsigned column = jsc_exception_get_column_number(exception); column != 0) {
         text += ':' + std::to_string(column);
@@ -69,24 +111,26 @@ WebKitFrame* mainFrameOf(WebKitWebPage* page) {
     G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
-Answer run(WebKitWebPage* page, std::string_view script) {
+/// Runs the script, and tells what it gave when that is asked for.
+std::optional<Answer> run(WebKitWebPage* page, std::string_view script, bool isAnswerWanted) {
     WebKitFrame* frame = mainFrameOf(page);
     if (frame == nullptr) {
-        return {.outcome = Outcome::noDocument, .text = "The page has no document"};
+        return Answer{.outcome = Outcome::noDocument, .text = "The page has no document"};
     }
     const OwnedObject<JSCContext> context(webkit_frame_get_js_context(frame));
-    const OwnedObject<JSCValue> value(jsc_context_evaluate_with_source_uri(
-        context.get(), script.data(), static_cast<gssize>(script.size()), webkit_frame_get_uri(frame), 1));
-    std::string failure;
-    if (JSCException* exception = jsc_context_get_exception(context.get())) {
-        failure = describe(exception);
-        jsc_context_clear_exception(context.get());
+    Evaluation evaluation{.context = context.get(), .script = script};
+    evaluate(frame, evaluation);
+    if (!isAnswerWanted) {
+        return std::nullopt;
     }
-    performMicrotaskCheckpoint(frame);
-    if (!failure.empty()) {
-        return {.outcome = Outcome::exception, .text = std::move(failure)};
+    if (evaluation.exception) {
+        return Answer{.outcome = Outcome::exception,
+                      .text = describe(webkit_frame_get_uri(frame), evaluation.exception.get())};
     }
-    return answerOf(context.get(), value.get());
+    if (!evaluation.value) {
+        return Answer{.outcome = Outcome::exception, .text = "The script did not run"};
+    }
+    return answerOf(context.get(), evaluation.value.get());
 }
 
 gboolean messageReceived(WebKitWebPage* page, WebKitUserMessage* message, void* /*data*/) {
@@ -96,13 +140,17 @@ gboolean messageReceived(WebKitWebPage* page, WebKitUserMessage* message, void* 
         return FALSE;
     }
     const char* script = nullptr;
-    g_variant_get(question, "(&s)", &script);
-    const Answer answer = run(page, script);
-    const Owned<char, g_free> text(g_utf8_make_valid(answer.text.data(), static_cast<gssize>(answer.text.size())));
+    gboolean isAnswerWanted = FALSE;
+    g_variant_get(question, "(&sb)", &script, &isAnswerWanted);
+    const auto answer = run(page, script, isAnswerWanted != FALSE);
+    if (!answer) {
+        return TRUE;
+    }
+    const Owned<char, g_free> text(g_utf8_make_valid(answer->text.data(), static_cast<gssize>(answer->text.size())));
     webkit_user_message_send_reply(
         message, webkit_user_message_new(script_message::name,
                                          g_variant_new(script_message::answerType,
-                                                       static_cast<std::uint32_t>(answer.outcome), text.get())));
+                                                       static_cast<std::uint32_t>(answer->outcome), text.get())));
     return TRUE;
 }
 

@@ -10,8 +10,8 @@ namespace platform::script_message {
 /// The message's name, in the question and in its answer.
 inline constexpr const char* name = "platform.run-script";
 
-/// The question's parameters: the script.
-inline constexpr const char* questionType = "(s)";
+/// The question's parameters: the script, and whether an answer is wanted. Only then is there one.
+inline constexpr const char* questionType = "(sb)";
 
 /// The answer's parameters: an `Outcome`, and its text.
 inline constexpr const char* answerType = "(us)";

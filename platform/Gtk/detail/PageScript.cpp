@@ -59,14 +59,16 @@ void runInPage(WebKitWebView* view, const std::string& script, std::function<voi
         }
         return;
     }
-    WebKitUserMessage* question =
-        webkit_user_message_new(script_message::name, g_variant_new(script_message::questionType, script.c_str()));
+    const gboolean isAnswerWanted = answered ? TRUE : FALSE;
+    WebKitUserMessage* question = webkit_user_message_new(
+        script_message::name, g_variant_new(script_message::questionType, script.c_str(), isAnswerWanted));
+    if (!answered) {
+        webkit_web_view_send_message_to_page(view, question, nullptr, nullptr, nullptr);
+        return;
+    }
     webkit_web_view_send_message_to_page(view, question, nullptr, AsyncCompletion::callback,
                                          AsyncCompletion::data([answered = std::move(answered)](GAsyncResult* result) {
-                                             ScriptAnswer answer = finishedAnswer(result);
-                                             if (answered) {
-                                                 answered(std::move(answer));
-                                             }
+                                             answered(finishedAnswer(result));
                                          }));
 }
 
