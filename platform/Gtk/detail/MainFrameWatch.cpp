@@ -13,17 +13,18 @@ constexpr const char* handlerName = "mainframe";
 // `javascript:` run in the page, and `about:` ones make no request.
 //
 // A form that would take the main frame to another origin is stopped before any handler of the page sees it, when the
-// user or `requestSubmit()` sends it; the engine would send it before anyone could ask which frame it is for. A
-// script's `submit()` fires no event, and is refused only at the response.
+// user or `requestSubmit()` sends it; the engine would send it before anyone could ask which frame it is for.
 //
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
-// origin started it, not when a frame of another origin did. That tells the document's own `about:blank`, which the
-// engine gives no origin whoever asked for it, from a foreign one. A navigation that the page prevents, or that another
-// one cuts short, ends in an error there.
+// origin started it, not when a frame of another origin did, nor the host. So it stops every other way of that
+// document's to another origin before its request, other than the user's link: a script's, a `submit()`, a refresh. It
+// also tells the document's own `about:blank`, which the engine gives no origin whoever asked for it, from a foreign
+// one. A navigation that the page prevents, or that another one cuts short, ends in an error there.
 constexpr const char* watchScript = R"js(
 window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.stringify(value));
 if (!window.watchesMainFrame) {
     window.watchesMainFrame = true;
+    let usersLink;
     const isPlain = event =>
         event.isTrusted && event.button === 0 && !(event.ctrlKey || event.shiftKey || event.altKey || event.metaKey);
     const linkOf = event =>
@@ -42,7 +43,11 @@ if (!window.watchesMainFrame) {
             return;
         }
         report({ clicked: uri, origin: location.origin });
-        setTimeout(() => report({ handled: uri, prevented: event.defaultPrevented }));
+        usersLink = uri;
+        setTimeout(() => {
+            usersLink = undefined;
+            report({ handled: uri, prevented: event.defaultPrevented });
+        });
     }, true);
     addEventListener('submit', event => {
         const form = event.target;
@@ -65,8 +70,15 @@ if (!window.watchesMainFrame) {
     }, true);
     window.navigation?.addEventListener('navigate', event => {
         const uri = event.destination.url;
-        if (!event.destination.sameDocument && /^about:/i.test(uri)) {
+        if (event.destination.sameDocument) {
+            return;
+        }
+        if (/^about:/i.test(uri)) {
             report({ leaving: uri, origin: location.origin });
+        } else if (event.cancelable && event.navigationType !== 'traverse' && uri !== usersLink &&
+                   URL.parse(uri)?.origin !== location.origin) {
+            event.preventDefault();
+            report({ refused: uri, origin: location.origin });
         }
     });
     window.navigation?.addEventListener('navigateerror', () => report({ stayed: location.origin }));
@@ -110,7 +122,7 @@ std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view tex
         return LinkClicked{*uri, *origin};
     }
     if (const auto* uri = stringAt(*dictionary, "refused"); uri != nullptr && origin != nullptr) {
-        return FormStopped{*uri, *origin};
+        return NavigationStopped{*uri, *origin};
     }
     if (const auto* uri = stringAt(*dictionary, "leaving"); uri != nullptr && origin != nullptr) {
         return DocumentLeaving{*uri, *origin};

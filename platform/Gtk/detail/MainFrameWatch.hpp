@@ -36,9 +36,9 @@ public:
         bool wasPrevented = false;
     };
 
-    /// A form of a document of this origin was to take the main frame to another origin, and was stopped before the
-    /// engine saw it.
-    struct FormStopped {
+    /// A document of this origin, or a form of it, was to take the main frame to another origin by any way but the
+    /// user's link, and was stopped before the engine saw it.
+    struct NavigationStopped {
         std::string uri;
         std::string documentOrigin;
     };
@@ -54,7 +54,7 @@ public:
     struct DocumentStayed {};
 
     using Report =
-        std::variant<DocumentStarted, LinkClicked, ClickHandled, FormStopped, DocumentLeaving, DocumentStayed>;
+        std::variant<DocumentStarted, LinkClicked, ClickHandled, NavigationStopped, DocumentLeaving, DocumentStayed>;
 
     /// The receiver gets the reports in the page's order.
     MainFrameWatch(WebKitUserContentManager* manager, const char* world, std::function<void(const Report&)> receiver);

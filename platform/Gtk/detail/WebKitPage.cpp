@@ -487,8 +487,8 @@ void WebKitPage::watchReported(const MainFrameWatch::Report& report) {
         clickedLink_ = ClickedLink{.click = *clicked};
     } else if (const auto* handled = std::get_if<MainFrameWatch::ClickHandled>(&report)) {
         clickHandled(*handled);
-    } else if (const auto* stopped = std::get_if<MainFrameWatch::FormStopped>(&report)) {
-        formStopped(*stopped);
+    } else if (const auto* stopped = std::get_if<MainFrameWatch::NavigationStopped>(&report)) {
+        navigationStopped(*stopped);
     } else if (const auto* leaving = std::get_if<MainFrameWatch::DocumentLeaving>(&report)) {
         leaving_ = *leaving;
     } else if (std::holds_alternative<MainFrameWatch::DocumentStayed>(report)) {
@@ -496,7 +496,7 @@ void WebKitPage::watchReported(const MainFrameWatch::Report& report) {
     }
 }
 
-void WebKitPage::formStopped(const MainFrameWatch::FormStopped& stopped) {
+void WebKitPage::navigationStopped(const MainFrameWatch::NavigationStopped& stopped) {
     if (const auto url = urlFrom(stopped.uri.c_str())) {
         client_.pageWillNavigate(
             {.request = {*url},

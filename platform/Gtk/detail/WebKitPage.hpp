@@ -98,8 +98,8 @@ private:
              std::function<void()> whenAllowed = {});
     void watchReported(const MainFrameWatch::Report& report);
     void clickHandled(const MainFrameWatch::ClickHandled& handled);
-    /// The delegate hears of it too, though nothing of the form is sent whatever it answers.
-    void formStopped(const MainFrameWatch::FormStopped& stopped);
+    /// The delegate hears of it too, though nothing of it is sent whatever it answers.
+    void navigationStopped(const MainFrameWatch::NavigationStopped& stopped);
     /// The main frame's new document is reported once its origin is known, when its address does not say.
     void reportCommit();
     void decideNewWindow(WebKitPolicyDecision* decision);

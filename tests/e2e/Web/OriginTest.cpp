@@ -175,6 +175,8 @@ TEST_F(OriginTest, WhatIsNotTheUsersOwnLinkGoesNowhere) {
         ASSERT_TRUE(support::waitUntil([&] { return refusals().size() > before; }));
         EXPECT_EQ(run("location.host"), contentHost());
     }
+    // Each is stopped before its request, in the document.
+    EXPECT_FALSE(wasRequested(away));
     EXPECT_FALSE(wasRequested(foreignPage("/helpers.html?moved")));
     EXPECT_THAT(linksHandedOver(0), IsEmpty());
     expectTheContentPageKeepsTheBridge();
