@@ -66,15 +66,13 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
 
 Component::~Component() {
     memory_.stopReusing();
-    for (const Member& member : std::views::reverse(members_)) {
-        member.node->membership(member.axis) = member.previous;
-    }
 }
 
 std::size_t Component::member(Node& node, Axis axis) {
     Node::Membership& membership = node.membership(axis);
     if (membership.component != stamp_) {
-        members_.push_back({&node, std::exchange(membership, {stamp_, members_.size()}), axis});
+        membership = {stamp_, members_.size()};
+        members_.push_back({&node, axis});
     }
     return membership.position;
 }
@@ -182,7 +180,7 @@ void Component::apply(const Solution& solution) {
             source.reportIgnored("it conflicts with other required constraints");
         }
     }
-    for (const auto& [node, previous, axis, variables] : members_) {
+    for (const auto& [node, axis, variables] : members_) {
         CGRect frame = node->view().frame();
         for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
             if (const std::uint32_t variable = variables[rawValue(kind)]; variable != none) {

@@ -27,9 +27,6 @@ private:
 
     struct Member {
         Node* node;
-        /// What the node's membership was before; a component that another one's gathering leads to may share views
-        /// with it.
-        Node::Membership previous;
         Axis axis;
         /// By `Quantity::Kind`; a number that no constraint mentions has none.
         std::array<std::uint32_t, 2> variables{none, none};
