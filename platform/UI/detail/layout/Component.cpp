@@ -36,7 +36,6 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     component.solveWidths();
     // A binding makes one constraint, and a member at most a bound and two for its intrinsic extent.
     const std::size_t mostConstraints = component.bindings_.size() + 3 * component.members_.size();
-    component.constraints_.reserve(mostConstraints);
     component.sources_.reserve(mostConstraints);
     for (const Activation& activation : component.activations_) {
         component.addBinding(static_cast<std::uint32_t>(activation.gathered));
@@ -45,8 +44,8 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
         component.members_[member].node->setSolved(component.members_[member].axis);
         component.addIntrinsicExtent(member);
     }
-    component.apply(solve(component.variableCount_, component.constraints_, component.memory_,
-                          [&component] { return component.remakeTerms(); }));
+    component.apply(solve(component.variableCount_, component.sources_.size(), component.memory_,
+                          [&component](std::size_t position) { return component.constraint(position); }));
 }
 
 Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
@@ -109,17 +108,16 @@ void Component::addBinding(std::uint32_t gathered) {
         binding.binding->reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression(-binding.constant, &memory_);
+    double constant = -binding.constant;
     for (const GatheredTerm& term : std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
         if (term.member != none) {
-            expression.add(variableFor(term.member, term.kind), term.coefficient);
+            variableFor(term.member, term.kind);
         } else {
             CGRect frame = term.node->view().frame();
-            expression.constant += term.coefficient * term.quantity().in(frame);
+            constant += term.coefficient * term.quantity().in(frame);
         }
     }
-    sources_.push_back({gathered, none});
-    constraints_.push_back({std::move(expression), binding.relation, binding.priority});
+    sources_.push_back({constant, gathered, none, binding.priority, binding.relation});
 }
 
 void Component::addIntrinsicExtent(std::size_t member) {
@@ -133,10 +131,7 @@ void Component::addIntrinsicExtent(std::size_t member) {
 }
 
 void Component::addBound(Variable variable, Relation relation, double value, UILayoutPriority priority) {
-    LinearExpression expression(-value, &memory_);
-    expression.add(variable, 1);
-    sources_.push_back({none, static_cast<std::uint32_t>(variable)});
-    constraints_.push_back({std::move(expression), relation, priority});
+    sources_.push_back({-value, none, static_cast<std::uint32_t>(variable), priority, relation});
 }
 
 Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
@@ -150,31 +145,29 @@ Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
     return variable;
 }
 
-/// Each constraint kept its constant, which holds what the views that keep their frames add, and every variable is
-/// made already: only the terms are added again, in the same order.
-std::span<const LinearConstraint> Component::remakeTerms() {
-    for (std::size_t position = 0; position < constraints_.size(); ++position) {
-        LinearExpression& expression = constraints_[position].expression;
-        if (const Source source = sources_[position]; source.gathered == none) {
-            expression.add(source.variable, 1);
-        } else {
-            const Gathered& binding = bindings_[source.gathered];
-            for (const GatheredTerm& term :
-                 std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
-                if (term.member != none) {
-                    expression.add(members_[term.member].variables[rawValue(term.kind)], term.coefficient);
-                }
+/// Every variable is made already, and the constant holds what the views that keep their frames add, so no view is
+/// asked again.
+LinearConstraint Component::constraint(std::size_t position) {
+    const Source& source = sources_[position];
+    LinearExpression expression(source.constant, &memory_);
+    if (source.gathered == none) {
+        expression.add(source.variable, 1);
+    } else {
+        const Gathered& binding = bindings_[source.gathered];
+        for (const GatheredTerm& term : std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
+            if (term.member != none) {
+                expression.add(members_[term.member].variables[rawValue(term.kind)], term.coefficient);
             }
         }
     }
-    return constraints_;
+    return {std::move(expression), source.relation, source.priority};
 }
 
 /// A number of a frame that no constraint mentions stays as it is.
 void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
         Binding& source = *bindings_[sources_.at(position).gathered].binding;
-        if (const LinearExpression& expression = constraints_[position].expression; expression.size() == 0) {
+        if (const LinearExpression expression = constraint(position).expression; expression.size() == 0) {
             source.reportNeverHolds(expression.constant + source.constraint().constant());
         } else {
             source.reportIgnored("it conflicts with other required constraints");

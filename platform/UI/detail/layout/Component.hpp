@@ -68,8 +68,8 @@ private:
     void addIntrinsicExtent(std::size_t member);
     void addBound(Variable variable, NSLayoutConstraint::Relation relation, double value, UILayoutPriority priority);
     Variable variableFor(std::size_t member, Quantity::Kind kind);
-    /// Gives the constraints back the terms that the solver took, as they were made.
-    std::span<const LinearConstraint> remakeTerms();
+    /// Makes the constraint at the position from what the component gathered, the same each time.
+    LinearConstraint constraint(std::size_t position);
     void apply(const Solution& solution);
 
     /// Tells its members and bindings from those of other components.
@@ -89,16 +89,20 @@ private:
     std::vector<Activation> activations_;
     std::deque<GatheredTerm> terms_;
     std::size_t variableCount_ = 0;
-    std::vector<LinearConstraint> constraints_;
-    /// What made a constraint: a binding, or a bound on one variable.
+    /// What makes a constraint: a binding, or a bound on one variable. The solver asks for each constraint as it
+    /// takes it, so a large component holds no more of them than this.
     struct Source {
+        /// A binding's constant, less what the views that keep their frames add to its terms; or the bound.
+        double constant;
         /// The position in `bindings_`, or none for a bound.
         std::uint32_t gathered;
         /// The bound's variable.
         std::uint32_t variable;
+        UILayoutPriority priority;
+        NSLayoutConstraint::Relation relation;
     };
 
-    /// By position in `constraints_`.
+    /// In the order of the constraints.
     std::vector<Source> sources_;
 };
 

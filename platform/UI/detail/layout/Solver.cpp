@@ -37,12 +37,15 @@ public:
         }
     }
 
-    /// Takes the terms of the expressions, which saves a copy of each, and keeps them in the memory they came from.
-    Solver(std::size_t variableCount, std::span<LinearConstraint> constraints, NodePool& memory)
-        : Solver(variableCount, constraints.size()) {
+    /// Takes the terms of each constraint as it is made, which saves a copy of each, and keeps them in the memory they
+    /// came from.
+    Solver(std::size_t variableCount, std::size_t constraintCount, NodePool& memory,
+           FunctionRef<LinearConstraint(std::size_t)> make)
+        : Solver(variableCount, constraintCount) {
         takenFrom_ = &memory;
-        for (LinearConstraint& constraint : constraints) {
-            add(tableau_.addRow(constraint.expression.takeTerms()), constraint);
+        for (std::size_t position = 0; position < constraintCount; ++position) {
+            LinearConstraint constraint = make(position);
+            add(tableau_.addRow(std::move(constraint.expression)), constraint);
         }
     }
 
@@ -265,14 +268,19 @@ Solution solve(std::size_t variableCount, std::span<const LinearConstraint> cons
     return dropConflicts(variableCount, constraints, std::get<std::set<Row>>(std::move(tried)));
 }
 
-/// The first try is over before the others begin, which need the constraints as they were.
-Solution solve(std::size_t variableCount, std::span<LinearConstraint> constraints, NodePool& memory,
-               FunctionRef<std::span<const LinearConstraint>()> remake) {
-    auto tried = tryAll(Solver(variableCount, constraints, memory));
+/// The first try is over before the others begin, which need all the constraints at once.
+Solution solve(std::size_t variableCount, std::size_t constraintCount, NodePool& memory,
+               FunctionRef<LinearConstraint(std::size_t)> make) {
+    auto tried = tryAll(Solver(variableCount, constraintCount, memory, make));
     if (Solution* solution = std::get_if<Solution>(&tried)) {
         return std::move(*solution);
     }
-    return dropConflicts(variableCount, remake(), std::get<std::set<Row>>(std::move(tried)));
+    std::vector<LinearConstraint> constraints;
+    constraints.reserve(constraintCount);
+    for (std::size_t position = 0; position < constraintCount; ++position) {
+        constraints.push_back(make(position));
+    }
+    return dropConflicts(variableCount, constraints, std::get<std::set<Row>>(std::move(tried)));
 }
 
 } // namespace platform::layout
