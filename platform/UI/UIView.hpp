@@ -182,6 +182,7 @@ private:
     /// A view that is destroyed clears this in its subviews.
     UIView* superview_ = nullptr;
     std::unique_ptr<layout::Node> layout_;
+    /// Null until a transaction sets one of its properties.
     std::unique_ptr<animation::Motion> motion_;
     std::vector<std::shared_ptr<UIView>> subviews_;
     CGPoint boundsOrigin_;
