@@ -84,9 +84,12 @@ void Component::include(Binding& binding) {
     activations_.push_back({binding.serial(), bindings_.size()});
     const auto firstTerm = static_cast<std::uint32_t>(terms_.size());
     binding.forEachTerm([&](const Quantity& quantity, double coefficient) {
-        const auto position =
-            quantity.node->isConstrained() ? static_cast<std::uint32_t>(member(*quantity.node, quantity.axis)) : none;
-        terms_.push_back({quantity.node, coefficient, position, quantity.axis, quantity.kind});
+        const bool isFixed = !quantity.node->isConstrained();
+        if (isFixed) {
+            fixed_.push_back(quantity.node);
+        }
+        const std::size_t position = isFixed ? fixed_.size() - 1 : member(*quantity.node, quantity.axis);
+        terms_.push_back({coefficient, static_cast<std::uint32_t>(position), quantity.axis, quantity.kind, isFixed});
     });
     bindings_.push_back({&binding, constraint.constant(), firstTerm,
                          static_cast<std::uint32_t>(terms_.size()) - firstTerm, constraint.priority(),
@@ -110,11 +113,12 @@ void Component::addBinding(std::uint32_t gathered) {
     }
     double constant = -binding.constant;
     for (const GatheredTerm& term : std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
-        if (term.member != none) {
-            variableFor(term.member, term.kind);
+        if (!term.isFixed) {
+            variableFor(term.position, term.kind);
         } else {
-            CGRect frame = term.node->view().frame();
-            constant += term.coefficient * term.quantity().in(frame);
+            const Quantity quantity{fixed_[term.position], term.axis, term.kind};
+            CGRect frame = quantity.node->view().frame();
+            constant += term.coefficient * quantity.in(frame);
         }
     }
     sources_.push_back({constant, gathered, none, binding.priority, binding.relation});
@@ -155,8 +159,8 @@ LinearConstraint Component::constraint(std::size_t position) {
     } else {
         const Gathered& binding = bindings_[source.gathered];
         for (const GatheredTerm& term : std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
-            if (term.member != none) {
-                expression.add(members_[term.member].variables[rawValue(term.kind)], term.coefficient);
+            if (!term.isFixed) {
+                expression.add(members_[term.position].variables[rawValue(term.kind)], term.coefficient);
             }
         }
     }

@@ -45,14 +45,12 @@ private:
     };
 
     struct GatheredTerm {
-        Node* node;
         double coefficient;
-        /// The position in `members_` of the term's view, or none for a view that keeps its frame.
-        std::uint32_t member;
+        /// The position of the term's view in `members_`, or in `fixed_` for a view that keeps its frame.
+        std::uint32_t position;
         Axis axis;
         Quantity::Kind kind;
-
-        Quantity quantity() const { return {node, axis, kind}; }
+        bool isFixed;
     };
 
     Component(Node& firstNode, Axis firstAxis);
@@ -88,6 +86,8 @@ private:
     /// In the order of the bindings' serials, once they are all gathered.
     std::vector<Activation> activations_;
     std::deque<GatheredTerm> terms_;
+    /// The views of the terms that keep their frames, which are few.
+    std::deque<Node*> fixed_;
     std::size_t variableCount_ = 0;
     /// What makes a constraint: a binding, or a bound on one variable. The solver asks for each constraint as it
     /// takes it, so a large component holds no more of them than this.
