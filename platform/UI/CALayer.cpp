@@ -16,12 +16,12 @@ template <class T>
 
 void CALayer::setCornerRadius(CGFloat radius) {
     radius = std::isfinite(radius) ? radius : 0;
-    animation::Motion::of(view_).willSet(animation::Property::cornerRadius, cornerRadius_, radius);
+    animation::Motion::willSet(view_, animation::Property::cornerRadius, cornerRadius_, radius);
     change(cornerRadius_, radius);
 }
 
 CGFloat CALayer::presentationCornerRadius() const {
-    return animation::Motion::of(view_).presented(animation::Property::cornerRadius, cornerRadius_);
+    return animation::Motion::presented(view_, animation::Property::cornerRadius, cornerRadius_);
 }
 
 void CALayer::setBackgroundColor(std::optional<UIColor> color) {

@@ -31,8 +31,8 @@ std::string describe(const NSLayoutConstraint::Item& item) {
 } // namespace
 
 NSLayoutConstraint::NSLayoutConstraint(Item first, Relation relation, Item second, CGFloat multiplier, CGFloat constant)
-    : first_(std::move(first)), relation_(relation), second_(std::move(second)), multiplier_(multiplier),
-      constant_(constant) {}
+    : multiplier_(multiplier), constant_(constant), relation_(relation), first_(std::move(first)),
+      second_(std::move(second)) {}
 
 NSLayoutConstraint::~NSLayoutConstraint() = default;
 

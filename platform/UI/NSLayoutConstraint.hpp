@@ -69,12 +69,13 @@ private:
 
     void bind();
 
-    Item first_;
-    Relation relation_;
-    Item second_;
+    // The numbers come first and together, since a layout pass reads them of many constraints.
     CGFloat multiplier_;
     CGFloat constant_;
     UILayoutPriority priority_ = UILayoutPriorityRequired;
+    Relation relation_;
+    Item first_;
+    Item second_;
     /// Null while inactive.
     std::unique_ptr<layout::Binding> binding_;
 };

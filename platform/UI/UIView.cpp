@@ -37,8 +37,7 @@ std::optional<CGRect> usable(const CGRect& frame) {
 } // namespace
 
 UIView::UIView(CGRect frame)
-    : frame_(usable(frame).value_or(CGRect{})), layout_(std::make_unique<layout::Node>(*this)),
-      motion_(std::make_unique<animation::Motion>(*this)) {}
+    : frame_(usable(frame).value_or(CGRect{})), layout_(std::make_unique<layout::Node>(*this)) {}
 
 UIView::UIView(const NSCoder& /*coder*/) : UIView() {
     isFromNib_ = true;
@@ -63,7 +62,7 @@ void UIView::setFrame(CGRect frame) {
     if (!next) {
         return;
     }
-    motion_->willSetFrame(frame_, *next);
+    animation::Motion::willSetFrame(*this, frame_, *next);
     if (*next != frame_) {
         layout_->frameDidChange(std::exchange(frame_, *next));
         setNeedsDisplay();
@@ -114,7 +113,7 @@ CGRect UIView::safeAreaLayoutFrame() const {
 
 void UIView::setAlpha(CGFloat alpha) {
     alpha = std::isnan(alpha) ? alpha_ : std::clamp(alpha, 0.0, 1.0);
-    motion_->willSet(animation::Property::alpha, alpha_, alpha);
+    animation::Motion::willSet(*this, animation::Property::alpha, alpha_, alpha);
     if (std::exchange(alpha_, alpha) != alpha) {
         setNeedsDisplay();
     }
@@ -312,11 +311,11 @@ bool UIView::isAnyAnimationRunning() {
 }
 
 CGRect UIView::presentationFrame() const {
-    return motion_->presentedFrame(frame_);
+    return animation::Motion::presentedFrame(*this, frame_);
 }
 
 CGFloat UIView::presentationAlpha() const {
-    return motion_->presented(animation::Property::alpha, alpha_);
+    return animation::Motion::presented(*this, animation::Property::alpha, alpha_);
 }
 
 // Input

@@ -177,7 +177,14 @@ private:
     CGPoint offsetOnScreen() const;
     void subviewsDidChange();
 
+    // What a layout pass reads of each view lies together, so that a pass over many views meets few cache lines.
     CGRect frame_;
+    /// A view that is destroyed clears this in its subviews.
+    UIView* superview_ = nullptr;
+    std::unique_ptr<layout::Node> layout_;
+    /// Null until a transaction sets one of its properties.
+    std::unique_ptr<animation::Motion> motion_;
+    std::vector<std::shared_ptr<UIView>> subviews_;
     CGPoint boundsOrigin_;
     CGFloat alpha_ = 1;
     bool isHidden_ = false;
@@ -188,15 +195,9 @@ private:
     std::string accessibilityIdentifier_;
     CALayer layer_{*this};
 
-    /// A view that is destroyed clears this in its subviews.
-    UIView* superview_ = nullptr;
-    std::vector<std::shared_ptr<UIView>> subviews_;
     std::vector<std::weak_ptr<std::function<void()>>> subviewObservers_;
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
     std::weak_ptr<UIViewController> controller_;
-
-    std::unique_ptr<layout::Node> layout_;
-    std::unique_ptr<animation::Motion> motion_;
 };
 
 } // namespace platform

@@ -12,14 +12,12 @@ constexpr const char* handlerName = "mainframe";
 // plain click that the engine itself made counts, and only on a link that leads the main frame somewhere. Links to
 // `javascript:` run in the page, and `about:` ones make no request.
 //
-// A form that would take the main frame to another origin is stopped before any handler of the page sees it, when the
-// user or `requestSubmit()` sends it; the engine would send it before anyone could ask which frame it is for.
-//
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
 // origin started it, not when a frame of another origin did, nor the host. So it stops every other way of that
-// document's to another origin before its request, other than the user's link: a script's, a `submit()`, a refresh. It
-// also tells the document's own `about:blank`, which the engine gives no origin whoever asked for it, from a foreign
-// one. A navigation that the page prevents, or that another one cuts short, ends in an error there.
+// document's to another origin before its request, other than the user's link: a script's, a form's, a refresh; the
+// engine would send it before anyone could ask which frame it is for. It also tells the document's own `about:blank`,
+// which the engine gives no origin whoever asked for it, from a foreign one. A navigation that the page prevents, or
+// that another one cuts short, ends in an error there.
 constexpr const char* watchScript = R"js(
 window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.stringify(value));
 if (!window.watchesMainFrame) {
@@ -48,25 +46,6 @@ if (!window.watchesMainFrame) {
             usersLink = undefined;
             report({ handled: uri, prevented: event.defaultPrevented });
         });
-    }, true);
-    addEventListener('submit', event => {
-        const form = event.target;
-        const submitter = event.submitter;
-        // A form's own members can be hidden by its fields' names.
-        const ofForm = name => Object.getOwnPropertyDescriptor(HTMLFormElement.prototype, name).get.call(form);
-        const chosen = (attribute, property) =>
-            submitter?.hasAttribute(attribute) ? submitter[property] : ofForm(property.slice(4).toLowerCase());
-        if (!(form instanceof HTMLFormElement) || chosen('formmethod', 'formMethod') === 'dialog') {
-            return;
-        }
-        const uri = chosen('formaction', 'formAction');
-        const destination = URL.parse(uri);
-        if (!destination || destination.protocol === 'javascript:' || destination.origin === location.origin ||
-            !leadsTheMainFrame(chosen('formtarget', 'formTarget'))) {
-            return;
-        }
-        event.preventDefault();
-        report({ refused: uri, origin: location.origin });
     }, true);
     window.navigation?.addEventListener('navigate', event => {
         const uri = event.destination.url;

@@ -167,6 +167,9 @@ TEST_F(OriginTest, WhatIsNotTheUsersOwnLinkGoesNowhere) {
                                 away + "'}); document.body.append(form); form.requestSubmit()"},
         {"a form's submit", "const form = Object.assign(document.createElement('form'), {method: 'post', action: '" +
                                 away + "'}); document.body.append(form); form.submit()"},
+        {"a frame of the content's origin", "document.body.append(Object.assign(document.createElement('iframe'), "
+                                            "{srcdoc: '<script>top.location = \"" +
+                                                away + "\"</scr' + 'ipt>'}))"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);

@@ -4,11 +4,39 @@
 
 namespace platform::animation {
 
-void Motion::willSetFrame(const CGRect& current, const CGRect& next) {
-    willSet(Property::x, current.origin.x, next.origin.x, current.origin != next.origin);
-    willSet(Property::y, current.origin.y, next.origin.y, current.origin != next.origin);
-    willSet(Property::width, current.size.width, next.size.width, current.size != next.size);
-    willSet(Property::height, current.size.height, next.size.height, current.size != next.size);
+Motion* Motion::forAssignment(UIView& view) {
+    if (view.motion_ == nullptr && Transaction::current() != nullptr) {
+        view.motion_ = std::make_unique<Motion>(view);
+    }
+    return view.motion_.get();
+}
+
+void Motion::willSet(UIView& view, Property property, double current, double next) {
+    if (Motion* motion = forAssignment(view)) {
+        motion->willSet(property, current, next, current != next);
+    }
+}
+
+void Motion::willSetFrame(UIView& view, const CGRect& current, const CGRect& next) {
+    if (Motion* motion = forAssignment(view)) {
+        motion->willSet(Property::x, current.origin.x, next.origin.x, current.origin != next.origin);
+        motion->willSet(Property::y, current.origin.y, next.origin.y, current.origin != next.origin);
+        motion->willSet(Property::width, current.size.width, next.size.width, current.size != next.size);
+        motion->willSet(Property::height, current.size.height, next.size.height, current.size != next.size);
+    }
+}
+
+double Motion::presented(const UIView& view, Property property, double value) {
+    return view.motion_ != nullptr ? view.motion_->presented(property, value) : value;
+}
+
+CGRect Motion::presentedFrame(const UIView& view, const CGRect& frame) {
+    return {presented(view, Property::x, frame.origin.x), presented(view, Property::y, frame.origin.y),
+            presented(view, Property::width, frame.size.width), presented(view, Property::height, frame.size.height)};
+}
+
+bool Motion::isMovedBy(const UIView& view, const Transaction& transaction) {
+    return view.motion_ != nullptr && view.motion_->isMovedBy(transaction);
 }
 
 void Motion::willSet(Property property, double current, double next, bool isChange) {
@@ -52,11 +80,6 @@ double Motion::presented(Property property, double value) const {
         return value;
     }
     return movement->second.track.valueAt(Clock::current().now());
-}
-
-CGRect Motion::presentedFrame(const CGRect& frame) const {
-    return {presented(Property::x, frame.origin.x), presented(Property::y, frame.origin.y),
-            presented(Property::width, frame.size.width), presented(Property::height, frame.size.height)};
 }
 
 bool Motion::isMovedBy(const Transaction& transaction) const {

@@ -11,24 +11,24 @@ class Transaction;
 
 enum class Property { x, y, width, height, alpha, cornerRadius };
 
-/// How one view's properties are on their way to the values that they already have.
+/// How one view's properties are on their way to the values that they already have. A view gets one when a
+/// transaction first sets one of its properties, so that a view that is never animated keeps none and its assignments
+/// meet no further memory.
 class Motion {
 public:
     explicit Motion(UIView& view) : view_(view) {}
     Motion(const Motion&) = delete;
     Motion& operator=(const Motion&) = delete;
 
-    static Motion& of(const UIView& view) { return *view.motion_; }
-
     // To be called for every assignment, also of an equal value.
-    void willSet(Property property, double current, double next) { willSet(property, current, next, current != next); }
-    void willSetFrame(const CGRect& current, const CGRect& next);
+    static void willSet(UIView& view, Property property, double current, double next);
+    static void willSetFrame(UIView& view, const CGRect& current, const CGRect& next);
 
-    /// What is on the screen now for a property that has the given value.
-    double presented(Property property, double value) const;
-    CGRect presentedFrame(const CGRect& frame) const;
+    /// What is on the screen now for a property of the view that has the given value.
+    static double presented(const UIView& view, Property property, double value);
+    static CGRect presentedFrame(const UIView& view, const CGRect& frame);
 
-    bool isMovedBy(const Transaction& transaction) const;
+    static bool isMovedBy(const UIView& view, const Transaction& transaction);
 
 private:
     /// It holds for as long as its transaction lives.
@@ -37,9 +37,14 @@ private:
         Track track;
     };
 
+    /// Null when no transaction is running and the view has none: an assignment then has nothing to move or stop.
+    static Motion* forAssignment(UIView& view);
+
     void willSet(Property property, double current, double next, bool isChange);
     void move(Property property, double current, double next, Transaction& transaction);
     void claim(Property property, Transaction& transaction);
+    double presented(Property property, double value) const;
+    bool isMovedBy(const Transaction& transaction) const;
 
     UIView& view_;
     std::map<Property, Movement> movements_;

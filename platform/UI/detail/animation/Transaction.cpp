@@ -135,7 +135,7 @@ void Transaction::complete() {
     LateCompletions::shared().runAll();
     const AnimationCompletion completion = std::exchange(completion_, {});
     for (const auto& moved : movedViews_) {
-        if (const auto view = moved.lock(); view && Motion::of(*view).isMovedBy(*this)) {
+        if (const auto view = moved.lock(); view && Motion::isMovedBy(*view, *this)) {
             view->setNeedsDisplay();
         }
     }
@@ -149,7 +149,7 @@ void Transaction::complete() {
 bool Transaction::movesAnyView(FunctionRef<bool(const UIView&)> counts) const {
     return std::ranges::any_of(movedViews_, [&](const auto& moved) {
         const auto view = moved.lock();
-        return view && Motion::of(*view).isMovedBy(*this) && counts(*view);
+        return view && Motion::isMovedBy(*view, *this) && counts(*view);
     });
 }
 

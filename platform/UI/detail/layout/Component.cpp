@@ -36,7 +36,6 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
     component.solveWidths();
     // A binding makes one constraint, and a member at most a bound and two for its intrinsic extent.
     const std::size_t mostConstraints = component.bindings_.size() + 3 * component.members_.size();
-    component.constraints_.reserve(mostConstraints);
     component.sources_.reserve(mostConstraints);
     for (const Activation& activation : component.activations_) {
         component.addBinding(static_cast<std::uint32_t>(activation.gathered));
@@ -45,8 +44,8 @@ void Component::solveIfNeeded(Node& node, Axis axis) {
         component.members_[member].node->setSolved(component.members_[member].axis);
         component.addIntrinsicExtent(member);
     }
-    component.apply(solve(component.variableCount_, component.constraints_, component.memory_,
-                          [&component] { return component.remakeTerms(); }));
+    component.apply(solve(component.variableCount_, component.sources_.size(), component.memory_,
+                          [&component](std::size_t position) { return component.constraint(position); }));
 }
 
 Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
@@ -66,15 +65,13 @@ Component::Component(Node& firstNode, Axis firstAxis) : stamp_(nextStamp()) {
 
 Component::~Component() {
     memory_.stopReusing();
-    for (const Member& member : std::views::reverse(members_)) {
-        member.node->membership(member.axis) = member.previous;
-    }
 }
 
 std::size_t Component::member(Node& node, Axis axis) {
     Node::Membership& membership = node.membership(axis);
     if (membership.component != stamp_) {
-        members_.push_back({&node, std::exchange(membership, {stamp_, members_.size()}), axis});
+        membership = {stamp_, members_.size()};
+        members_.push_back({&node, axis});
     }
     return membership.position;
 }
@@ -87,9 +84,12 @@ void Component::include(Binding& binding) {
     activations_.push_back({binding.serial(), bindings_.size()});
     const auto firstTerm = static_cast<std::uint32_t>(terms_.size());
     binding.forEachTerm([&](const Quantity& quantity, double coefficient) {
-        const auto position =
-            quantity.node->isConstrained() ? static_cast<std::uint32_t>(member(*quantity.node, quantity.axis)) : none;
-        terms_.push_back({quantity.node, coefficient, position, quantity.axis, quantity.kind});
+        const bool isFixed = !quantity.node->isConstrained();
+        if (isFixed) {
+            fixed_.push_back(quantity.node);
+        }
+        const std::size_t position = isFixed ? fixed_.size() - 1 : member(*quantity.node, quantity.axis);
+        terms_.push_back({coefficient, static_cast<std::uint32_t>(position), quantity.axis, quantity.kind, isFixed});
     });
     bindings_.push_back({&binding, constraint.constant(), firstTerm,
                          static_cast<std::uint32_t>(terms_.size()) - firstTerm, constraint.priority(),
@@ -111,17 +111,17 @@ void Component::addBinding(std::uint32_t gathered) {
         binding.binding->reportIgnored("its numbers are not finite");
         return;
     }
-    LinearExpression expression(-binding.constant, &memory_);
+    double constant = -binding.constant;
     for (const GatheredTerm& term : std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
-        if (term.member != none) {
-            expression.add(variableFor(term.member, term.kind), term.coefficient);
+        if (!term.isFixed) {
+            variableFor(term.position, term.kind);
         } else {
-            CGRect frame = term.node->view().frame();
-            expression.constant += term.coefficient * term.quantity().in(frame);
+            const Quantity quantity{fixed_[term.position], term.axis, term.kind};
+            CGRect frame = quantity.node->view().frame();
+            constant += term.coefficient * quantity.in(frame);
         }
     }
-    sources_.push_back({gathered, none});
-    constraints_.push_back({std::move(expression), binding.relation, binding.priority});
+    sources_.push_back({constant, gathered, none, binding.priority, binding.relation});
 }
 
 void Component::addIntrinsicExtent(std::size_t member) {
@@ -135,10 +135,7 @@ void Component::addIntrinsicExtent(std::size_t member) {
 }
 
 void Component::addBound(Variable variable, Relation relation, double value, UILayoutPriority priority) {
-    LinearExpression expression(-value, &memory_);
-    expression.add(variable, 1);
-    sources_.push_back({none, static_cast<std::uint32_t>(variable)});
-    constraints_.push_back({std::move(expression), relation, priority});
+    sources_.push_back({-value, none, static_cast<std::uint32_t>(variable), priority, relation});
 }
 
 Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
@@ -152,37 +149,35 @@ Variable Component::variableFor(std::size_t member, Quantity::Kind kind) {
     return variable;
 }
 
-/// Each constraint kept its constant, which holds what the views that keep their frames add, and every variable is
-/// made already: only the terms are added again, in the same order.
-std::span<const LinearConstraint> Component::remakeTerms() {
-    for (std::size_t position = 0; position < constraints_.size(); ++position) {
-        LinearExpression& expression = constraints_[position].expression;
-        if (const Source source = sources_[position]; source.gathered == none) {
-            expression.add(source.variable, 1);
-        } else {
-            const Gathered& binding = bindings_[source.gathered];
-            for (const GatheredTerm& term :
-                 std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
-                if (term.member != none) {
-                    expression.add(members_[term.member].variables[rawValue(term.kind)], term.coefficient);
-                }
+/// Every variable is made already, and the constant holds what the views that keep their frames add, so no view is
+/// asked again.
+LinearConstraint Component::constraint(std::size_t position) {
+    const Source& source = sources_[position];
+    LinearExpression expression(source.constant, &memory_);
+    if (source.gathered == none) {
+        expression.add(source.variable, 1);
+    } else {
+        const Gathered& binding = bindings_[source.gathered];
+        for (const GatheredTerm& term : std::views::counted(terms_.begin() + binding.firstTerm, binding.termCount)) {
+            if (!term.isFixed) {
+                expression.add(members_[term.position].variables[rawValue(term.kind)], term.coefficient);
             }
         }
     }
-    return constraints_;
+    return {std::move(expression), source.relation, source.priority};
 }
 
 /// A number of a frame that no constraint mentions stays as it is.
 void Component::apply(const Solution& solution) {
     for (const std::size_t position : solution.dropped) {
         Binding& source = *bindings_[sources_.at(position).gathered].binding;
-        if (const LinearExpression& expression = constraints_[position].expression; expression.size() == 0) {
+        if (const LinearExpression expression = constraint(position).expression; expression.size() == 0) {
             source.reportNeverHolds(expression.constant + source.constraint().constant());
         } else {
             source.reportIgnored("it conflicts with other required constraints");
         }
     }
-    for (const auto& [node, previous, axis, variables] : members_) {
+    for (const auto& [node, axis, variables] : members_) {
         CGRect frame = node->view().frame();
         for (const auto kind : {Quantity::Kind::origin, Quantity::Kind::extent}) {
             if (const std::uint32_t variable = variables[rawValue(kind)]; variable != none) {

@@ -27,9 +27,6 @@ private:
 
     struct Member {
         Node* node;
-        /// What the node's membership was before; a component that another one's gathering leads to may share views
-        /// with it.
-        Node::Membership previous;
         Axis axis;
         /// By `Quantity::Kind`; a number that no constraint mentions has none.
         std::array<std::uint32_t, 2> variables{none, none};
@@ -48,14 +45,12 @@ private:
     };
 
     struct GatheredTerm {
-        Node* node;
         double coefficient;
-        /// The position in `members_` of the term's view, or none for a view that keeps its frame.
-        std::uint32_t member;
+        /// The position of the term's view in `members_`, or in `fixed_` for a view that keeps its frame.
+        std::uint32_t position;
         Axis axis;
         Quantity::Kind kind;
-
-        Quantity quantity() const { return {node, axis, kind}; }
+        bool isFixed;
     };
 
     Component(Node& firstNode, Axis firstAxis);
@@ -71,8 +66,8 @@ private:
     void addIntrinsicExtent(std::size_t member);
     void addBound(Variable variable, NSLayoutConstraint::Relation relation, double value, UILayoutPriority priority);
     Variable variableFor(std::size_t member, Quantity::Kind kind);
-    /// Gives the constraints back the terms that the solver took, as they were made.
-    std::span<const LinearConstraint> remakeTerms();
+    /// Makes the constraint at the position from what the component gathered, the same each time.
+    LinearConstraint constraint(std::size_t position);
     void apply(const Solution& solution);
 
     /// Tells its members and bindings from those of other components.
@@ -91,17 +86,23 @@ private:
     /// In the order of the bindings' serials, once they are all gathered.
     std::vector<Activation> activations_;
     std::deque<GatheredTerm> terms_;
+    /// The views of the terms that keep their frames, which are few.
+    std::deque<Node*> fixed_;
     std::size_t variableCount_ = 0;
-    std::vector<LinearConstraint> constraints_;
-    /// What made a constraint: a binding, or a bound on one variable.
+    /// What makes a constraint: a binding, or a bound on one variable. The solver asks for each constraint as it
+    /// takes it, so a large component holds no more of them than this.
     struct Source {
+        /// A binding's constant, less what the views that keep their frames add to its terms; or the bound.
+        double constant;
         /// The position in `bindings_`, or none for a bound.
         std::uint32_t gathered;
         /// The bound's variable.
         std::uint32_t variable;
+        UILayoutPriority priority;
+        NSLayoutConstraint::Relation relation;
     };
 
-    /// By position in `constraints_`.
+    /// In the order of the constraints.
     std::vector<Source> sources_;
 };
 

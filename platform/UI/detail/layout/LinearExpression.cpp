@@ -72,13 +72,6 @@ void LinearExpression::clear() {
     index_.reset();
 }
 
-LinearExpression LinearExpression::takeTerms() {
-    LinearExpression taken = std::move(*this);
-    constant = taken.constant;
-    terms_.clear();
-    return taken;
-}
-
 std::optional<std::size_t> LinearExpression::find(Variable variable) const {
     if (isIndexed()) {
         return index_->find(terms_, variable);

@@ -45,8 +45,6 @@ public:
     /// Puts the terms in the order of their variables, so that a sum over them is the same however they came about.
     void sortByVariable();
     void clear();
-    /// Answers the terms, with the same constant, and keeps the constant alone.
-    LinearExpression takeTerms();
 
 private:
     std::optional<std::size_t> find(Variable variable) const;

@@ -37,12 +37,15 @@ public:
         }
     }
 
-    /// Takes the terms of the expressions, which saves a copy of each, and keeps them in the memory they came from.
-    Solver(std::size_t variableCount, std::span<LinearConstraint> constraints, NodePool& memory)
-        : Solver(variableCount, constraints.size()) {
+    /// Takes the terms of each constraint as it is made, which saves a copy of each, and keeps them in the memory they
+    /// came from.
+    Solver(std::size_t variableCount, std::size_t constraintCount, NodePool& memory,
+           FunctionRef<LinearConstraint(std::size_t)> make)
+        : Solver(variableCount, constraintCount) {
         takenFrom_ = &memory;
-        for (LinearConstraint& constraint : constraints) {
-            add(tableau_.addRow(constraint.expression.takeTerms()), constraint);
+        for (std::size_t position = 0; position < constraintCount; ++position) {
+            LinearConstraint constraint = make(position);
+            add(tableau_.addRow(std::move(constraint.expression)), constraint);
         }
     }
 
@@ -61,7 +64,7 @@ public:
         substituteWith(Kind::elastic);
         for (Row row = 0; row < entries_.size(); ++row) {
             if (const Entry& entry = entries_[row]; entry.kind == Kind::elastic) {
-                simplex_.adopt(row, entry.difference);
+                simplex_.adopt(row, entry.difference());
             }
         }
         simplex_.minimiseSum(requiredErrors_);
@@ -93,13 +96,37 @@ public:
     }
 
 private:
-    enum class Kind { exact, elastic, substituted };
+    enum class Kind : std::uint8_t { exact, elastic, substituted };
 
-    /// What is known of the row at the same position.
-    struct Entry {
+    /// What is known of the row at the same position. There is one for each constraint, so it keeps its variables in 32
+    /// bits, as the simplex does.
+    class Entry {
+    public:
+        Entry() = default;
+        Entry(Simplex::Difference difference, std::optional<Variable> requiredError)
+            : kind(Kind::elastic), excess_(static_cast<std::uint32_t>(difference.excess)),
+              shortfall_(static_cast<std::uint32_t>(difference.shortfall)),
+              requiredError_(!requiredError                        ? Error::none
+                             : *requiredError == difference.excess ? Error::excess
+                                                                   : Error::shortfall) {}
+
         Kind kind = Kind::exact;
-        Simplex::Difference difference;
-        std::optional<Variable> requiredError;
+
+        Simplex::Difference difference() const { return {excess_, shortfall_}; }
+        /// For a required inequality, the half of its difference that violates it.
+        std::optional<Variable> requiredError() const {
+            if (requiredError_ == Error::none) {
+                return std::nullopt;
+            }
+            return requiredError_ == Error::excess ? excess_ : shortfall_;
+        }
+
+    private:
+        enum class Error : std::uint8_t { none, excess, shortfall };
+
+        std::uint32_t excess_ = 0;
+        std::uint32_t shortfall_ = 0;
+        Error requiredError_ = Error::none;
     };
 
     struct Definition {
@@ -120,8 +147,8 @@ private:
         const bool isRequired = layout::isRequired(constraint);
         Entry& entry = entries_.emplace_back();
         if (!isRequired || constraint.relation != Relation::equal) {
-            entry = {Kind::elastic, simplex_.addDifference()};
-            const auto [excess, shortfall] = entry.difference;
+            const Simplex::Difference difference = simplex_.addDifference();
+            const auto [excess, shortfall] = difference;
             tableau_.addTerm(row, excess, -1);
             tableau_.addTerm(row, shortfall, 1);
             auto& errors = isRequired ? requiredErrors_ : optionalErrors_[constraint.priority];
@@ -131,7 +158,7 @@ private:
             if (constraint.relation != Relation::lessThanOrEqual) {
                 errors.push_back(shortfall);
             }
-            entry.requiredError = isRequired ? std::optional(errors.back()) : std::nullopt;
+            entry = Entry(difference, isRequired ? std::optional(errors.back()) : std::nullopt);
         }
     }
 
@@ -188,7 +215,8 @@ private:
         if (entry.kind == Kind::exact) {
             return std::abs(tableau_[row].constant) > tolerance;
         }
-        return entry.requiredError && simplex_.valueOf(*entry.requiredError) > tolerance;
+        const std::optional<Variable> error = entry.requiredError();
+        return error && simplex_.valueOf(*error) > tolerance;
     }
 
     /// Where the terms that were taken live, which nobody wants once the solver ends.
@@ -265,14 +293,19 @@ Solution solve(std::size_t variableCount, std::span<const LinearConstraint> cons
     return dropConflicts(variableCount, constraints, std::get<std::set<Row>>(std::move(tried)));
 }
 
-/// The first try is over before the others begin, which need the constraints as they were.
-Solution solve(std::size_t variableCount, std::span<LinearConstraint> constraints, NodePool& memory,
-               FunctionRef<std::span<const LinearConstraint>()> remake) {
-    auto tried = tryAll(Solver(variableCount, constraints, memory));
+/// The first try is over before the others begin, which need all the constraints at once.
+Solution solve(std::size_t variableCount, std::size_t constraintCount, NodePool& memory,
+               FunctionRef<LinearConstraint(std::size_t)> make) {
+    auto tried = tryAll(Solver(variableCount, constraintCount, memory, make));
     if (Solution* solution = std::get_if<Solution>(&tried)) {
         return std::move(*solution);
     }
-    return dropConflicts(variableCount, remake(), std::get<std::set<Row>>(std::move(tried)));
+    std::vector<LinearConstraint> constraints;
+    constraints.reserve(constraintCount);
+    for (std::size_t position = 0; position < constraintCount; ++position) {
+        constraints.push_back(make(position));
+    }
+    return dropConflicts(variableCount, constraints, std::get<std::set<Row>>(std::move(tried)));
 }
 
 } // namespace platform::layout

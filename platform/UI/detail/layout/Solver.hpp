@@ -29,10 +29,10 @@ struct Solution {
 /// by priority: no number of weaker constraints outweighs a stronger one.
 Solution solve(std::size_t variableCount, std::span<const LinearConstraint> constraints);
 
-/// The same, but the first try takes the terms of the expressions, which live in `memory`, and leaves each constraint
-/// with its constant alone. Only a conflict needs them again for further tries; then `remake` answers the constraints
-/// as they were. Once the first try is over, the blocks of `memory` that are freed are not reused.
-Solution solve(std::size_t variableCount, std::span<LinearConstraint> constraints, NodePool& memory,
-               FunctionRef<std::span<const LinearConstraint>()> remake);
+/// The same, for constraints that `make` answers by position, each time the same. The first try takes each one's terms
+/// as it is made, so that no list of them all is kept; only a conflict has them all made again, for the further tries.
+/// Their terms live in `memory`, whose blocks that are freed once the first try is over are not reused.
+Solution solve(std::size_t variableCount, std::size_t constraintCount, NodePool& memory,
+               FunctionRef<LinearConstraint(std::size_t)> make);
 
 } // namespace platform::layout
