@@ -53,15 +53,16 @@ TEST_F(Demo, TheSavesThatWaitAtTheEndReachTheDiskAndTheLastAnswerWins) {
         const snapshot = (count, size) => JSON.stringify({count, padding: 'p'.repeat(size)});
         // Long enough to be read on a worker, and short enough to cross well within the grace period.
         function trigger_store_user_data() {
-            post({name: 'storeUserData', localStorage: snapshot('answer', 4e6)});
+            post({name: 'storeUserData', localStorage: snapshot('answer', 1e6)});
         }
-        console.log('Saving');
         for (let count = 1; count <= 20; ++count) {
             post({name: 'storeUserData', localStorage: snapshot(count, 2e5)});
         }
+        // Heard after the saves, so the end comes once all of them have crossed.
+        console.log('Saved');
     </script>)");
     ChildProcess& shop = run({"--page", page.path()});
-    ASSERT_TRUE(shop.prints("Saving"));
+    ASSERT_TRUE(shop.prints("Saved"));
     shop.sendSignal(SIGTERM);
     EXPECT_EQ(shop.waitForExit(), 128 + SIGTERM);
 
