@@ -10,31 +10,45 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
 
 using script_message::Outcome;
 
-/// Makes a function that runs the next script from within a listener that the engine calls, as it calls a page's. When
-/// a listener returns to no other script, the engine performs a microtask checkpoint, as after any task: so what the
-/// script queued runs before its answer, as it does after the engine's own evaluation.
+/// Makes a function that runs the next script from within a listener that the engine calls, as it calls a page's. So
+/// the script runs as a task's script does: what it queues waits until it has returned, also across the listeners that
+/// it calls on the way, and when the listener returns to no other script, the engine performs a microtask checkpoint,
+/// as after any task, which a script run through the script engine's own API alone does not get.
 constexpr const char* dispatcherScript = "(run => { const target = new EventTarget(); "
                                          "const event = new Event('run'); "
-                                         "target.addEventListener('run', () => run()); "
+                                         "target.addEventListener('run', run); "
                                          "return () => target.dispatchEvent(event); })";
 
-constexpr const char* dispatcherKey = "platform-dispatcher";
+constexpr const char* documentKey = "platform-document";
 
 struct Answer {
     Outcome outcome = Outcome::undefined;
     std::string text;
 };
 
-/// The script that the listener is to run, in the page's world, and what became of it.
+/// A world of this part's own, whose built-ins no page has replaced.
+WebKitScriptWorld* ownWorld() {
+    static const OwnedObject<WebKitScriptWorld> world(webkit_script_world_new());
+    return world.get();
+}
+
+/// What the part keeps of the document in a page's main frame.
+struct Document {
+    OwnedObject<JSCContext> context;
+    OwnedObject<JSCValue> dispatcher;
+};
+
+/// The script that the dispatcher's listener is to run, in the page's world, and what became of it.
 struct Evaluation {
     JSCContext* context = nullptr;
-    std::string_view script;
+    const char* script = nullptr;
     OwnedObject<JSCValue> value;
     OwnedObject<JSCException> exception;
 };
@@ -47,38 +61,48 @@ Evaluation*& current() {
 
 void evaluateCurrent() {
     Evaluation& evaluation = *current();
-    evaluation.value.reset(jsc_context_evaluate(evaluation.context, evaluation.script.data(),
-                                                static_cast<gssize>(evaluation.script.size())));
+    evaluation.value.reset(jsc_context_evaluate(evaluation.context, evaluation.script, -1));
     if (JSCException* exception = jsc_context_get_exception(evaluation.context)) {
         evaluation.exception.reset(JSC_EXCEPTION(g_object_ref(exception)));
         jsc_context_clear_exception(evaluation.context);
     }
 }
 
-/// A world of this part's own, whose built-ins no page has replaced.
-WebKitScriptWorld* ownWorld() {
-    static const OwnedObject<WebKitScriptWorld> world(webkit_script_world_new());
-    return world.get();
+OwnedObject<JSCValue> makeDispatcher(JSCContext* context) {
+    const OwnedObject<JSCValue> make(jsc_context_evaluate(context, dispatcherScript, -1));
+    const OwnedObject<JSCValue> run(
+        jsc_value_new_function(context, nullptr, G_CALLBACK(evaluateCurrent), nullptr, nullptr, G_TYPE_NONE, 0));
+    return OwnedObject<JSCValue>(jsc_value_function_call(make.get(), JSC_TYPE_VALUE, run.get(), G_TYPE_NONE));
 }
 
-JSCValue* dispatcherOf(JSCContext* context) {
-    auto* dispatcher = static_cast<JSCValue*>(g_object_get_data(G_OBJECT(context), dispatcherKey));
-    if (dispatcher == nullptr) {
-        const OwnedObject<JSCValue> make(jsc_context_evaluate(context, dispatcherScript, -1));
-        const OwnedObject<JSCValue> run(
-            jsc_value_new_function(context, nullptr, G_CALLBACK(evaluateCurrent), nullptr, nullptr, G_TYPE_NONE, 0));
-        dispatcher = jsc_value_function_call(make.get(), JSC_TYPE_VALUE, run.get(), G_TYPE_NONE);
-        g_object_set_data_full(G_OBJECT(context), dispatcherKey, dispatcher, g_object_unref);
+/// The engine keeps this only for a main frame that lives in the page's process, as every one does unless its sites are
+/// isolated in processes of their own, which the platform does not ask for.
+WebKitFrame* mainFrameOf(WebKitWebPage* page) {
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    return webkit_web_page_get_main_frame(page);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+/// Made for the frame's document when the first script comes, and kept on the page. The engine gives the same context
+/// for as long as its document's window lives, and that is held here, so another context means another document. The
+/// caller gets references of its own, since a script can replace the document while it runs.
+Document documentOf(WebKitWebPage* page, WebKitFrame* frame) {
+    OwnedObject<JSCContext> context(webkit_frame_get_js_context(frame));
+    auto* kept = static_cast<Document*>(g_object_get_data(G_OBJECT(page), documentKey));
+    if (kept == nullptr || kept->context != context) {
+        const OwnedObject<JSCContext> own(webkit_frame_get_js_context_for_script_world(frame, ownWorld()));
+        kept = new Document{.context = std::move(context), .dispatcher = makeDispatcher(own.get())};
+        g_object_set_data_full(G_OBJECT(page), documentKey, kept,
+                               [](void* document) { delete static_cast<Document*>(document); });
     }
-    return dispatcher;
+    return {.context = retainObject(kept->context.get()), .dispatcher = retainObject(kept->dispatcher.get())};
 }
 
-void evaluate(WebKitFrame* frame, Evaluation& evaluation) {
-    const OwnedObject<JSCContext> own(webkit_frame_get_js_context_for_script_world(frame, ownWorld()));
-    current() = &evaluation;
-    const OwnedObject<JSCValue> ignored(jsc_value_function_call(dispatcherOf(own.get()), G_TYPE_NONE));
-    current() = nullptr;
-    jsc_context_clear_exception(own.get());
+/// Lets the page's earlier document go with its window.
+void windowCleared(WebKitScriptWorld* /*world*/, WebKitWebPage* page, WebKitFrame* frame, void* /*data*/) {
+    if (webkit_frame_is_main_frame(frame) != FALSE) {
+        g_object_set_data(G_OBJECT(page), documentKey, nullptr);
+    }
 }
 
 /// As the engine says where a script of the document failed, and why.
@@ -103,23 +127,17 @@ Answer answerOf(JSCContext* context, JSCValue* value) {
     return {.outcome = Outcome::json, .text = takeString(json)};
 }
 
-/// The engine keeps this only for a main frame that lives in the page's process, as every one does unless its sites are
-/// isolated in processes of their own, which the platform does not ask for.
-WebKitFrame* mainFrameOf(WebKitWebPage* page) {
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    return webkit_web_page_get_main_frame(page);
-    G_GNUC_END_IGNORE_DEPRECATIONS
-}
-
 /// Runs the script, and tells what it gave when that is asked for.
-std::optional<Answer> run(WebKitWebPage* page, std::string_view script, bool isAnswerWanted) {
+std::optional<Answer> run(WebKitWebPage* page, const char* script, bool isAnswerWanted) {
     WebKitFrame* frame = mainFrameOf(page);
     if (frame == nullptr) {
         return Answer{.outcome = Outcome::noDocument, .text = "The page has no document"};
     }
-    const OwnedObject<JSCContext> context(webkit_frame_get_js_context(frame));
-    Evaluation evaluation{.context = context.get(), .script = script};
-    evaluate(frame, evaluation);
+    const Document document = documentOf(page, frame);
+    Evaluation evaluation{.context = document.context.get(), .script = script};
+    Evaluation* const outer = std::exchange(current(), &evaluation);
+    const OwnedObject<JSCValue> ignored(jsc_value_function_call(document.dispatcher.get(), G_TYPE_NONE));
+    current() = outer;
     if (!isAnswerWanted) {
         return std::nullopt;
     }
@@ -130,27 +148,26 @@ std::optional<Answer> run(WebKitWebPage* page, std::string_view script, bool isA
     if (!evaluation.value) {
         return Answer{.outcome = Outcome::exception, .text = "The script did not run"};
     }
-    return answerOf(context.get(), evaluation.value.get());
+    return answerOf(evaluation.context, evaluation.value.get());
 }
 
 gboolean messageReceived(WebKitWebPage* page, WebKitUserMessage* message, void* /*data*/) {
-    GVariant* question = webkit_user_message_get_parameters(message);
-    if (std::string_view(webkit_user_message_get_name(message)) != script_message::name || question == nullptr ||
-        !g_variant_is_of_type(question, G_VARIANT_TYPE(script_message::questionType))) {
+    const std::string_view name = webkit_user_message_get_name(message);
+    GVariant* script = webkit_user_message_get_parameters(message);
+    const bool isAnswerWanted = name == script_message::evaluateName;
+    if ((!isAnswerWanted && name != script_message::runName) || script == nullptr ||
+        !g_variant_is_of_type(script, G_VARIANT_TYPE_STRING)) {
         return FALSE;
     }
-    const char* script = nullptr;
-    gboolean isAnswerWanted = FALSE;
-    g_variant_get(question, "(&sb)", &script, &isAnswerWanted);
-    const auto answer = run(page, script, isAnswerWanted != FALSE);
+    const auto answer = run(page, g_variant_get_string(script, nullptr), isAnswerWanted);
     if (!answer) {
         return TRUE;
     }
-    const Owned<char, g_free> text(g_utf8_make_valid(answer->text.data(), static_cast<gssize>(answer->text.size())));
+    const Owned<char, g_free> valid(g_utf8_make_valid(answer->text.data(), static_cast<gssize>(answer->text.size())));
     webkit_user_message_send_reply(
-        message, webkit_user_message_new(script_message::name,
+        message, webkit_user_message_new(script_message::evaluateName,
                                          g_variant_new(script_message::answerType,
-                                                       static_cast<std::uint32_t>(answer->outcome), text.get())));
+                                                       static_cast<std::uint32_t>(answer->outcome), valid.get())));
     return TRUE;
 }
 
@@ -163,4 +180,6 @@ void pageCreated(WebKitWebProcessExtension* /*extension*/, WebKitWebPage* page, 
 
 extern "C" G_MODULE_EXPORT void webkit_web_process_extension_initialize(WebKitWebProcessExtension* extension) {
     g_signal_connect(extension, "page-created", G_CALLBACK(platform::pageCreated), nullptr);
+    g_signal_connect(webkit_script_world_get_default(), "window-object-cleared", G_CALLBACK(platform::windowCleared),
+                     nullptr);
 }

@@ -5,13 +5,14 @@
 namespace platform::script_message {
 
 // The host asks the platform's part in the page's process to run a script, and that part answers, in messages of the
-// engine between the web view and its page.
+// engine between the web view and its page. A question's parameters are the script alone, a string, which the engine
+// carries as it is.
 
-/// The message's name, in the question and in its answer.
-inline constexpr const char* name = "platform.run-script";
+/// A question that wants no answer, and gets none.
+inline constexpr const char* runName = "platform.run-script";
 
-/// The question's parameters: the script, and whether an answer is wanted. Only then is there one.
-inline constexpr const char* questionType = "(sb)";
+/// A question that is answered, in a message of the same name.
+inline constexpr const char* evaluateName = "platform.evaluate-script";
 
 /// The answer's parameters: an `Outcome`, and its text.
 inline constexpr const char* answerType = "(us)";

@@ -59,9 +59,8 @@ void runInPage(WebKitWebView* view, const std::string& script, std::function<voi
         }
         return;
     }
-    const gboolean isAnswerWanted = answered ? TRUE : FALSE;
     WebKitUserMessage* question = webkit_user_message_new(
-        script_message::name, g_variant_new(script_message::questionType, script.c_str(), isAnswerWanted));
+        answered ? script_message::evaluateName : script_message::runName, g_variant_new_string(script.c_str()));
     if (!answered) {
         webkit_web_view_send_message_to_page(view, question, nullptr, nullptr, nullptr);
         return;
