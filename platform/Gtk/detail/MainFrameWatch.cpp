@@ -7,17 +7,18 @@ namespace {
 
 constexpr const char* handlerName = "mainframe";
 
-// A capturing listener of the window hears a click before any listener of the page; a timer of its own runs once the
-// click's task is over, and with it the engine's request to follow the link, unless a handler prevented it. Only a
-// plain click that the engine itself made counts, and only on a link that leads the main frame somewhere. Links to
-// `javascript:` run in the page, and `about:` ones make no request.
+// A capturing listener of the window hears a click before any listener of the page. A message on a channel of its own,
+// which the page cannot cancel as it can any timer of the document, arrives once the click's task is over, and with
+// it the engine's request to follow the link, unless a handler prevented it. Only a plain click that the engine itself
+// made counts, and only on a link that leads the main frame somewhere. Links to `javascript:` run in the page, and
+// `about:` ones make no request.
 //
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
-// origin started it, not when a frame of another origin did, nor the host. So it stops every other way of that
-// document's to another origin before its request, other than the user's link: a script's, a form's, a refresh; the
-// engine would send it before anyone could ask which frame it is for. It also tells the document's own `about:blank`,
-// which the engine gives no origin whoever asked for it, from a foreign one. A navigation that the page prevents, or
-// that another one cuts short, ends in an error there.
+// origin started it, not when a frame of another origin did, nor the host. So it stops, before its request, every way
+// of that document's to another origin but the user's clicked link itself: a script's, a form's, a refresh, a copy of
+// the link that a listener of the click clicks. The engine would send any of them before anyone could ask which frame
+// it is for. It also tells the document's own `about:blank`, which the engine gives no origin whoever asked for it,
+// from a foreign one. A navigation that the page prevents, or that another one cuts short, ends in an error there.
 constexpr const char* watchScript = R"js(
 window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.stringify(value));
 if (!window.watchesMainFrame) {
@@ -41,12 +42,16 @@ if (!window.watchesMainFrame) {
             return;
         }
         report({ clicked: uri, origin: location.origin });
-        usersLink = uri;
-        setTimeout(() => {
+        usersLink = { link, uri };
+        const afterTheClick = new MessageChannel();
+        afterTheClick.port1.onmessage = () => {
             usersLink = undefined;
             report({ handled: uri, prevented: event.defaultPrevented });
-        });
+        };
+        afterTheClick.port2.postMessage(null);
     }, true);
+    const isUsersLink = event =>
+        usersLink !== undefined && event.sourceElement === usersLink.link && event.destination.url === usersLink.uri;
     window.navigation?.addEventListener('navigate', event => {
         const uri = event.destination.url;
         if (event.destination.sameDocument) {
@@ -54,7 +59,7 @@ if (!window.watchesMainFrame) {
         }
         if (/^about:/i.test(uri)) {
             report({ leaving: uri, origin: location.origin });
-        } else if (event.cancelable && event.navigationType !== 'traverse' && uri !== usersLink &&
+        } else if (event.cancelable && event.navigationType !== 'traverse' && !isUsersLink(event) &&
                    URL.parse(uri)?.origin !== location.origin) {
             event.preventDefault();
             report({ refused: uri, origin: location.origin });

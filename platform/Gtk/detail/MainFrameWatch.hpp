@@ -12,8 +12,8 @@
 namespace platform {
 
 /// Sees, from a private script world of the main frame, what the engine cannot say: which document the main frame
-/// shows, which link the user's own click or key follows there, and which form would take it to another origin. No
-/// script of the page and no frame reaches the handler that it reports to.
+/// shows, which link the user's own click or key follows there, and what else of that document would take it to
+/// another origin, which it stops. No script of the page and no frame reaches the handler that it reports to.
 class MainFrameWatch {
 public:
     /// A document begins in the main frame, of this origin as `self.origin` writes it, which for an `about:blank` of

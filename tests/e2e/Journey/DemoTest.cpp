@@ -17,8 +17,6 @@ protected:
         arguments.insert(arguments.begin(), {EXAMPLE_FOLDER "/run", BUILD_FOLDER});
         return start(arguments);
     }
-
-    static bool exists(pid_t process) { return kill(process, 0) == 0; }
 };
 
 TEST_F(Demo, ASecondOneTakesAnotherPortAndEachServerEndsWithItsShop) {
@@ -37,13 +35,13 @@ TEST_F(Demo, ASecondOneTakesAnotherPortAndEachServerEndsWithItsShop) {
 
     second.sendSignal(SIGTERM);
     EXPECT_EQ(second.waitForExit(), 128 + SIGTERM);
-    EXPECT_FALSE(exists(secondProcesses.at("shop")));
-    EXPECT_FALSE(exists(secondProcesses.at("content-server")));
+    EXPECT_FALSE(support::runs(secondProcesses.at("shop")));
+    EXPECT_FALSE(support::runs(secondProcesses.at("content-server")));
 
-    EXPECT_TRUE(exists(firstServer));
+    EXPECT_TRUE(support::runs(firstServer));
     display.closeWindow();
     EXPECT_EQ(first.waitForExit(), 0);
-    EXPECT_FALSE(exists(firstServer));
+    EXPECT_FALSE(support::runs(firstServer));
 }
 
 TEST_F(Demo, TheSavesThatWaitAtTheEndReachTheDiskAndTheLastAnswerWins) {

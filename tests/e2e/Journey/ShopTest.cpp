@@ -1,5 +1,9 @@
 #include "tests/e2e/Journey/ShopTest.hpp"
 
+#include "tests/support/Waiting.hpp"
+
+#include <algorithm>
+
 namespace journey {
 namespace {
 
@@ -47,8 +51,11 @@ void ShopTest::openShopWith(const std::string& offerings) {
 }
 
 void ShopTest::closeShop() {
+    const auto engineProcesses = process->descendantIds();
     display.closeWindow();
     EXPECT_EQ(process->waitForExit(), 0);
+    // The engine's processes outlive the shop for a moment, and may write into its data until they end.
+    EXPECT_TRUE(support::waitUntil([&] { return std::ranges::none_of(engineProcesses, support::runs); }));
 }
 
 void ShopTest::see(const Sight& sight) {

@@ -185,6 +185,38 @@ TEST_F(OriginTest, WhatIsNotTheUsersOwnLinkGoesNowhere) {
     expectTheContentPageKeepsTheBridge();
 }
 
+TEST_F(OriginTest, WhatAListenerDoesWithTheUsersClickLendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string link = foreignPage("/helpers.html?clicked");
+    const std::string copy = "Object.assign(document.createElement('a'), {href: event.currentTarget.href}).click()";
+    struct Case {
+        const char* way;
+        std::string listener;
+        std::size_t handedOver;
+        std::size_t refused;
+    };
+    const Case cases[] = {
+        {"a copy of the link clicked instead", "event.preventDefault(); " + copy, 0, 1},
+        {"a copy of the link clicked as well", copy, 1, 1},
+        {"every timer of the document cleared", "for (let id = 0; id < 1e5; ++id) clearTimeout(id)", 1, 0},
+    };
+    std::size_t handedOver = 0;
+    std::size_t refused = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ASSERT_NO_FATAL_FAILURE(addLink(link));
+        run("document.querySelector('a').addEventListener('click', event => { " + c.listener + " })");
+        screen.click({100, 100});
+        handedOver += c.handedOver;
+        refused += c.refused;
+        ASSERT_TRUE(support::waitUntil([&] { return refusals().size() >= refused; }));
+        EXPECT_THAT(linksHandedOver(handedOver), SizeIs(handedOver));
+        EXPECT_EQ(run("document.querySelector('a').remove(); location.host"), contentHost());
+    }
+    EXPECT_THAT(refusals(), SizeIs(refused));
+    EXPECT_FALSE(wasRequested(link));
+}
+
 TEST_F(OriginTest, AFormThatTheUserSendsElsewhereSendsNothing) {
     ASSERT_NO_FATAL_FAILURE(open());
     const std::string action = foreignPage("/helpers.html?form");

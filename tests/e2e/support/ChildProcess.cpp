@@ -27,17 +27,24 @@ void endWithParent(void* /*data*/) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
 }
 
-void collectDescendants(pid_t parent, std::map<std::string, pid_t>& found) {
+/// Each with its name.
+void collectDescendants(pid_t parent, std::vector<std::pair<std::string, pid_t>>& found) {
     std::error_code hasEnded;
     for (const auto& thread :
          std::filesystem::directory_iterator("/proc/" + std::to_string(parent) + "/task", hasEnded)) {
         std::ifstream children(thread.path() / "children");
         for (pid_t child = 0; children >> child;) {
             const std::string name = contentsOf("/proc/" + std::to_string(child) + "/comm");
-            found.emplace(name.substr(0, name.find('\n')), child);
+            found.emplace_back(name.substr(0, name.find('\n')), child);
             collectDescendants(child, found);
         }
     }
+}
+
+std::vector<std::pair<std::string, pid_t>> descendantsOf(pid_t parent) {
+    std::vector<std::pair<std::string, pid_t>> found;
+    collectDescendants(parent, found);
+    return found;
 }
 
 } // namespace
@@ -67,8 +74,25 @@ ChildProcess::~ChildProcess() {
 
 std::map<std::string, pid_t> ChildProcess::descendants() const {
     std::map<std::string, pid_t> found;
-    collectDescendants(id_, found);
+    for (auto& [name, id] : descendantsOf(id_)) {
+        found.emplace(std::move(name), id);
+    }
     return found;
+}
+
+std::vector<pid_t> ChildProcess::descendantIds() const {
+    std::vector<pid_t> ids;
+    for (const auto& entry : descendantsOf(id_)) {
+        ids.push_back(entry.second);
+    }
+    return ids;
+}
+
+bool runs(pid_t process) {
+    const std::string status = contentsOf("/proc/" + std::to_string(process) + "/stat");
+    // The state follows the name, which is in parentheses and may itself hold any character.
+    const auto nameEnd = status.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < status.size() && status[nameEnd + 2] != 'Z';
 }
 
 std::string ChildProcess::output() const {

@@ -35,6 +35,9 @@ public:
     /// The processes below it, by name. The system cuts a name to fifteen characters.
     std::map<std::string, pid_t> descendants() const;
 
+    /// All the processes below it, also those of one name.
+    std::vector<pid_t> descendantIds() const;
+
     /// All that it has written so far.
     std::string output() const;
 
@@ -60,5 +63,8 @@ private:
     std::optional<int> status_;
     std::size_t matchedUpTo_ = 0;
 };
+
+/// Whether the process is there and has not ended: one that has ended and waits for its parent does not run.
+bool runs(pid_t process);
 
 } // namespace support
