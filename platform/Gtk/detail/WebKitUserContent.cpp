@@ -133,13 +133,12 @@ std::optional<std::string_view> nextLine(std::string_view& text) {
     return line;
 }
 
-/// Answers the relay, which then sends what waits. Any value does.
-CrossingReceipt receiptFor(WebKitScriptMessageReply* reply, JSCContext* context) {
+/// Answers the relay, which then sends what waits. Any answer does, and the relay takes a failure as it takes a value:
+/// an empty message is the least that the engine carries, with no value to convert in the host's script context.
+CrossingReceipt receiptFor(WebKitScriptMessageReply* reply) {
     return CrossingReceipt([reply = std::shared_ptr<WebKitScriptMessageReply>(webkit_script_message_reply_ref(reply),
-                                                                              webkit_script_message_reply_unref),
-                            context = std::shared_ptr(retainObject(context))] {
-        const OwnedObject<JSCValue> answer(jsc_value_new_undefined(context.get()));
-        webkit_script_message_reply_return_value(reply.get(), answer.get());
+                                                                              webkit_script_message_reply_unref)] {
+        webkit_script_message_reply_return_error_message(reply.get(), "");
     });
 }
 
@@ -183,7 +182,7 @@ WebKitUserContent::WebKitUserContent(std::function<void(Crossing)> receiver,
     : manager_(webkit_user_content_manager_new()), didRunFirstDocumentScript_(std::move(didRunFirstDocumentScript)) {
     const auto receive = [this, receiver = std::move(receiver)](JSCValue* text,
                                                                 WebKitScriptMessageReply* reply) -> gboolean {
-        CrossingReceipt receipt = receiptFor(reply, jsc_value_get_context(text));
+        CrossingReceipt receipt = receiptFor(reply);
         const Owned<char, g_free> copy(jsc_value_to_string(text));
         receiver(decoded(copy ? std::string_view(copy.get()) : std::string_view(), std::move(receipt)));
         return TRUE;
