@@ -398,6 +398,9 @@ void WebKitPage::decideAction(WebKitPolicyDecision* decision) {
         decideRedirect(decision, std::move(noted), isForMainFrame);
     } else if (clickedLink_ && !clickedLink_->decision && clickedLink_->click.uri == noted.uri) {
         clickedLink_->decision = std::shared_ptr(retainObject(decision));
+        if (clickedLink_->isFollowed) {
+            followUsersLink(*std::exchange(clickedLink_, std::nullopt));
+        }
     } else {
         note(std::move(noted));
         webkit_policy_decision_use(decision);
@@ -483,16 +486,25 @@ void WebKitPage::clickHandled(const MainFrameWatch::ClickHandled& handled) {
     if (!clickedLink_ || clickedLink_->click.uri != handled.uri) {
         return;
     }
-    const ClickedLink link = *std::exchange(clickedLink_, std::nullopt);
-    if (!link.decision) {
+    if (!clickedLink_->decision) {
+        if (handled.wasPrevented) {
+            clickedLink_.reset();
+        } else {
+            clickedLink_->isFollowed = true;
+        }
         return;
     }
+    const ClickedLink link = *std::exchange(clickedLink_, std::nullopt);
     // A handler that prevented the click may still have sent some frame to the same address.
     if (handled.wasPrevented) {
         note({.uri = link.click.uri});
         webkit_policy_decision_use(link.decision.get());
         return;
     }
+    followUsersLink(link);
+}
+
+void WebKitPage::followUsersLink(const ClickedLink& link) {
     const NotedAction action{.uri = link.click.uri, .usersLinkOrigin = link.click.documentOrigin};
     note(action);
     // A link within the document loads nothing, so no redirect can follow from it.

@@ -43,11 +43,15 @@ private:
         bool isRedirect = false;
     };
 
-    /// A link that the user clicked in the main frame's document, while the page's handlers have the click.
+    /// A link that the user clicked in the main frame's document, from the click until the engine's request to follow
+    /// it has been asked about.
     struct ClickedLink {
         MainFrameWatch::LinkClicked click;
         /// The engine's request to follow it, held until the handlers are done.
         std::shared_ptr<WebKitPolicyDecision> decision;
+        /// The handlers are done and let it be followed. The engine can ask only later when it puts the navigation off
+        /// to a task of its own, as it does when a listener has started another one meanwhile.
+        bool isFollowed = false;
     };
 
     /// An evaluation, from its start until its answer has been given.
@@ -94,6 +98,7 @@ private:
              std::function<void()> whenAllowed = {});
     void watchReported(const MainFrameWatch::Report& report);
     void clickHandled(const MainFrameWatch::ClickHandled& handled);
+    void followUsersLink(const ClickedLink& link);
     /// The delegate hears of it too, though nothing of it is sent whatever it answers.
     void navigationStopped(const MainFrameWatch::NavigationStopped& stopped);
     /// The main frame's new document is reported once its origin is known, when its address does not say.
