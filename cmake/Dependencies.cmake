@@ -9,6 +9,7 @@ pkg_check_modules(Pixbuf REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 pkg_check_modules(Soup REQUIRED IMPORTED_TARGET libsoup-3.0)
 pkg_check_modules(Gtk REQUIRED IMPORTED_TARGET gtk4)
 pkg_check_modules(WebKit REQUIRED IMPORTED_TARGET webkitgtk-6.0)
+pkg_check_modules(WebProcessExtension REQUIRED IMPORTED_TARGET webkitgtk-web-process-extension-6.0)
 
 # The name by which the loader knows the web engine's library, such as "libwebkitgtk-6.0.so.4".
 find_library(VOSKET_WEBKIT_LIBRARY webkitgtk-6.0 HINTS ${WebKit_LIBRARY_DIRS} REQUIRED)

@@ -9,6 +9,7 @@ set_target_properties(VosketPlatform PROPERTIES EXPORT_NAME Platform)
 set_target_properties(VosketMobileSDK PROPERTIES EXPORT_NAME MobileSDK INSTALL_RPATH $ORIGIN)
 install(TARGETS VosketPlatform VosketMobileSDK EXPORT VosketMobileSDK INCLUDES DESTINATION ${headers})
 install(DIRECTORY ${VOSKET_FRAMEWORK_BUNDLE} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS VosketPageRunner LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/VosketPlatform.webprocess)
 
 # The seam between the views and a backend is not exported, so its headers are of no use to a host.
 install(DIRECTORY platform DESTINATION ${headers} FILES_MATCHING PATTERN *.hpp PATTERN detail EXCLUDE

@@ -4,6 +4,7 @@
 #include "platform/Foundation/JSON.hpp"
 #include "platform/Gtk/WidgetContent.hpp"
 #include "platform/Gtk/detail/AsyncCompletion.hpp"
+#include "platform/Gtk/detail/WebKitProcesses.hpp"
 #include "platform/Gtk/detail/WebKitSettings.hpp"
 
 #include <algorithm>
@@ -52,35 +53,11 @@ bool isCancellation(const GError& error) {
            g_error_matches(&error, WEBKIT_POLICY_ERROR, WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
 }
 
-OwnedObject<JSCValue> finishedValue(GAsyncResult* result, ErrorSlot& error) {
-    const OwnedObject<GObject> view(g_async_result_get_source_object(result));
-    return OwnedObject<JSCValue>(
-        webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view.get()), result, error.out()));
-}
-
-template <class Answer>
-Answer finishedAnswer(GAsyncResult* result) {
-    const auto failure = [](const char* reason) {
-        return Answer{.error = makeWKError(WKErrorCode::evaluationFailed, reason)};
-    };
-    ErrorSlot error;
-    const OwnedObject<JSCValue> value = finishedValue(result, error);
-    if (!value) {
-        return failure(error ? error->message : "The script gave no answer");
-    }
-    if (jsc_value_is_undefined(value.get())) {
-        return {};
-    }
-    if (auto parsed = parseJSON(takeString(jsc_value_to_json(value.get(), 0)))) {
-        return {.result = std::move(parsed)};
-    }
-    jsc_context_clear_exception(jsc_value_get_context(value.get()));
-    return failure("The script's result cannot be carried as JSON");
-}
-
+/// Whether the script that the host evaluated said true.
 bool isTrue(GAsyncResult* result) {
-    ErrorSlot error;
-    const OwnedObject<JSCValue> value = finishedValue(result, error);
+    const OwnedObject<GObject> view(g_async_result_get_source_object(result));
+    const OwnedObject<JSCValue> value(
+        webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view.get()), result, nullptr));
     return value && jsc_value_is_boolean(value.get()) && jsc_value_to_boolean(value.get());
 }
 
@@ -155,6 +132,7 @@ WebKitPage::WebKitPage(const WKWebViewConfiguration& configuration, Client& clie
       userContent_([this](WebKitUserContent::Crossing crossing) { receive(std::move(crossing)); },
                    [&client](const WKUserScript& script) { client.pageDidRunFirstDocumentScript(script); }),
       view_(retainObject(WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                //
+                                                      "web-context", webProcessContext(),                  //
                                                       "network-session", session_->networkSession(),       //
                                                       "user-content-manager", userContent_.manager(),      //
                                                       "settings", makeWebKitSettings(configuration).get(), //
@@ -246,24 +224,20 @@ void WebKitPage::stopLoading() {
 
 void WebKitPage::evaluate(const std::string& script, JavaScriptCompletion completion) {
     if (!completion) {
-        webkit_web_view_evaluate_javascript(view_.get(), script.data(), std::ssize(script), nullptr, nullptr, nullptr,
-                                            nullptr, nullptr);
+        runInPage(view_.get(), script);
         return;
     }
     // The answer is given behind what the page posted before the script returned: the marking script runs after it in
     // the page's process, and the relay's crossings and the answers come back on one road, in order.
     const std::uint64_t number = nextEvaluation_++;
     evaluations_.emplace(number, Evaluation{.completion = completion, .document = documents_});
-    const auto finish = [page = std::weak_ptr(self_), number, completion](GAsyncResult* result) {
-        auto answer = finishedAnswer<Answer>(result);
+    runInPage(view_.get(), script, [page = std::weak_ptr(self_), number, completion](ScriptAnswer answer) {
         if (const auto self = page.lock()) {
             (*self)->evaluationDidFinish(number, std::move(answer));
         } else {
             completion(answer.result, answer.error);
         }
-    };
-    webkit_web_view_evaluate_javascript(view_.get(), script.data(), std::ssize(script), nullptr, nullptr, nullptr,
-                                        AsyncCompletion::callback, AsyncCompletion::data(finish));
+    });
     const auto marked = [page = std::weak_ptr(self_), number](GAsyncResult* result) {
         const auto self = page.lock();
         if (!isTrue(result) && self) {
@@ -293,7 +267,7 @@ void WebKitPage::receive(WebKitUserContent::Crossing crossing) {
     passOn();
 }
 
-void WebKitPage::evaluationDidFinish(std::uint64_t number, Answer answer) {
+void WebKitPage::evaluationDidFinish(std::uint64_t number, ScriptAnswer answer) {
     if (const auto evaluation = evaluations_.find(number); evaluation != evaluations_.end()) {
         evaluation->second.answer = std::move(answer);
         passOn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Gtk/detail/MainFrameWatch.hpp"
+#include "platform/Gtk/detail/PageScript.hpp"
 #include "platform/Gtk/detail/WebKitSession.hpp"
 #include "platform/Gtk/detail/WebKitUserContent.hpp"
 #include "platform/Web/WebEngine.hpp"
@@ -53,16 +54,11 @@ private:
         bool isFollowed = false;
     };
 
-    struct Answer {
-        std::optional<Value> result;
-        std::optional<NSError> error;
-    };
-
     /// An evaluation, from its start until its answer has been given.
     struct Evaluation {
         JavaScriptCompletion completion;
         /// Once the engine has given it.
-        std::optional<Answer> answer;
+        std::optional<ScriptAnswer> answer;
         /// The document in which it started.
         std::uint64_t document = 0;
         /// Whether its mark has come from the page, or can come no more.
@@ -79,7 +75,7 @@ private:
     using Item = std::variant<Part, std::uint64_t>;
 
     void receive(WebKitUserContent::Crossing crossing);
-    void evaluationDidFinish(std::uint64_t number, Answer answer);
+    void evaluationDidFinish(std::uint64_t number, ScriptAnswer answer);
     /// Puts the evaluation's mark in line now, when the page sends none: all before it has come already, or never will.
     void markNow(std::uint64_t number);
     /// Hands on what came, in order, up to a mark whose answer the engine has not given yet.

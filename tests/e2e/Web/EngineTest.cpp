@@ -90,6 +90,16 @@ TEST_F(EngineTest, AnEvaluationCompletesThoughItsViewIsGone) {
     EXPECT_TRUE(support::waitUntil([&] { return completed; }));
 }
 
+TEST_F(EngineTest, WhatAScriptQueuesRunsAfterItAndBeforeTheNextScript) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    // A listener that the script calls returns to the script, not to the engine.
+    controller->webContent()->asyncEvaluation("window.order = []; addEventListener('x', () => order.push('listener'));"
+                                              "Promise.resolve().then(() => order.push('queued'));"
+                                              "dispatchEvent(new Event('x')); order.push('script');",
+                                              nullptr);
+    EXPECT_EQ(run("order.join()"), "listener,script,queued");
+}
+
 TEST_F(EngineTest, CookiesAreKeptInTheHostsOwnFolderAndNotSharedWithOtherStores) {
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(run("document.cookie"), "visit=secret-cookie");

@@ -42,7 +42,12 @@ TEST_F(IsolationTest, SavedTextNeverRunsAsCode) {
 
 TEST_F(IsolationTest, ANewWindowIsRefusedAndPanelsReturnAtOnce) {
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_EQ(run("window.open('/helpers.html') === null"), true);
+    // The engine asks for a window only when the user has just touched the page.
+    run("document.body.append(Object.assign(document.createElement('div'), {style: 'position: fixed; inset: 0; "
+        "background: #0f0', onclick: () => { window.opened = window.open('/helpers.html'); }}))");
+    ASSERT_TRUE(screen.shows(UIColor::rgb(0x00FF00), {100, 100}));
+    screen.click({100, 100});
+    ASSERT_TRUE(becomesTrue("window.opened === null"));
     EXPECT_THAT(log.records(), Contains(Field(&support::LogRecord::functionName, HasSubstr("webViewCreateWebView"))));
 
     EXPECT_EQ(run("alert('hello'); print(); [confirm('sure?'), prompt('name?'), document.title]"),

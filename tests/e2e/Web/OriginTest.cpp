@@ -249,17 +249,16 @@ TEST_F(OriginTest, AFrameGivenTheSDKsCallOpensNothing) {
     run("addFrame('" + foreignPage("/obeys.html#") + addingPercentEncoding(destination, URLCharacters::unreserved) +
         "')");
     ASSERT_TRUE(becomesTrue("frameReports.includes('ready')"));
-    // The content passes each call on to its frame, with what the engine takes for a gesture of the user.
+    // The content passes each call on to its frame, as it would pass on a gesture of the user.
     const auto passOn = [&](const std::string& message) {
         controller->triggerAddOffering(*make<VosketOfferingRequest>(
             Dictionary{{"answerWith", "frames[0].postMessage('" + message + "', '*'), 'adding'"}}, Dictionary{}));
     };
     int reports = 1;
-    for (const char* attempt : {"open", "top"}) {
+    for (const char* attempt : {"open", "top", "copy", "copyCommand"}) {
         SCOPED_TRACE(attempt);
         passOn(attempt);
         ASSERT_TRUE(becomesTrue("frameReports.length === " + std::to_string(++reports)));
-        // The engine lets the frame send the top elsewhere only when that frame itself has the user's gesture.
         EXPECT_EQ(run("frameReports.at(-1)"), (Dictionary{{attempt, false}}));
     }
     EXPECT_THAT(refusals(), IsEmpty());
