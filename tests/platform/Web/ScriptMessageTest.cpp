@@ -8,7 +8,9 @@ namespace platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Recorder : WKScriptMessageHandler {
     void userContentControllerDidReceive(WKUserContentController&, const WKScriptMessage& message) override {
@@ -79,14 +81,22 @@ TEST(WKWebView, ALongBodyHoldsBackWhatThePagePostedAfterItButNothingBefore) {
     engine.page().postJSON({{"small", "4"}});
     engine.page().postJSON({{"long", longBody('b')}});
     engine.page().postJSON({{"small", "{"}});
-    EXPECT_THAT(recorder->received, ElementsAre("small 1 from https://shop.test"));
+    const std::vector<std::string> inOrder{"small 1 from https://shop.test",
+                                           "small 2 from https://shop.test",
+                                           "long aaaaaaaaaaaa… from https://shop.test",
+                                           "small 3 from https://shop.test",
+                                           "small 4 from https://shop.test",
+                                           "long bbbbbbbbbbbb… from https://shop.test",
+                                           "small malformed from https://shop.test"};
+    // The first message had nothing before it. What follows may already have come too, when a worker was done with a
+    // long body before the page's next message, but never anything behind a body that is still being read.
+    const std::vector<std::string> early = recorder->received;
+    ASSERT_THAT(early, Not(IsEmpty()));
+    ASSERT_LE(early.size(), inOrder.size());
+    EXPECT_THAT(early, ElementsAreArray(inOrder.begin(), inOrder.begin() + std::ssize(early)));
 
-    ASSERT_TRUE(support::waitUntil([&] { return recorder->received.size() == 7; }));
-    EXPECT_THAT(recorder->received,
-                ElementsAre("small 1 from https://shop.test", "small 2 from https://shop.test",
-                            "long aaaaaaaaaaaa… from https://shop.test", "small 3 from https://shop.test",
-                            "small 4 from https://shop.test", "long bbbbbbbbbbbb… from https://shop.test",
-                            "small malformed from https://shop.test"));
+    ASSERT_TRUE(support::waitUntil([&] { return recorder->received.size() == inOrder.size(); }));
+    EXPECT_THAT(recorder->received, ElementsAreArray(inOrder));
 }
 
 TEST(WKWebView, AnAnswerComesBehindWhatThePagePostedBeforeItAndEachCrossingIsLetGoWhenHeard) {
