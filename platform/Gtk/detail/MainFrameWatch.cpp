@@ -9,7 +9,8 @@ constexpr const char* handlerName = "mainframe";
 
 // A capturing listener of the window hears a click before any listener of the page. A message on a channel of its own,
 // which the page cannot cancel as it can any timer of the document, arrives once the click's task is over, and with
-// it the engine's request to follow the link, unless a handler prevented it. Only a plain click that the engine itself
+// it the engine's request to follow the link, unless a handler prevented it or the engine put the navigation off; it
+// says whether the link's navigation started. Only a plain click that the engine itself
 // made counts, and only on a link that leads the main frame somewhere. Links to `javascript:` run in the page, and
 // `about:` ones make no request.
 //
@@ -42,11 +43,12 @@ if (!window.watchesMainFrame) {
             return;
         }
         report({ clicked: uri, origin: location.origin });
-        usersLink = { link, uri };
+        const clicked = { link, uri, didNavigate: false };
+        usersLink = clicked;
         const afterTheClick = new MessageChannel();
         afterTheClick.port1.onmessage = () => {
             usersLink = undefined;
-            report({ handled: uri, prevented: event.defaultPrevented });
+            report({ handled: uri, prevented: event.defaultPrevented, navigated: clicked.didNavigate });
         };
         afterTheClick.port2.postMessage(null);
     }, true);
@@ -59,8 +61,9 @@ if (!window.watchesMainFrame) {
         }
         if (/^about:/i.test(uri)) {
             report({ leaving: uri, origin: location.origin });
-        } else if (event.cancelable && event.navigationType !== 'traverse' && !isUsersLink(event) &&
-                   URL.parse(uri)?.origin !== location.origin) {
+        } else if (isUsersLink(event)) {
+            usersLink.didNavigate = true;
+        } else if (event.cancelable && event.navigationType !== 'traverse' && URL.parse(uri)?.origin !== location.origin) {
             event.preventDefault();
             report({ refused: uri, origin: location.origin });
         }
@@ -73,6 +76,11 @@ report({ started: self.origin });
 const std::string* stringAt(const Dictionary& dictionary, const char* key) {
     const auto found = dictionary.find(key);
     return found != dictionary.end() ? found->second.asString() : nullptr;
+}
+
+std::optional<bool> boolAt(const Dictionary& dictionary, const char* key) {
+    const auto found = dictionary.find(key);
+    return found != dictionary.end() ? found->second.asBool() : std::nullopt;
 }
 
 } // namespace
@@ -114,10 +122,10 @@ std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view tex
     if (stringAt(*dictionary, "stayed") != nullptr) {
         return DocumentStayed{};
     }
-    const auto found = dictionary->find("prevented");
-    const auto prevented = found != dictionary->end() ? found->second.asBool() : std::nullopt;
-    if (const auto* uri = stringAt(*dictionary, "handled"); uri != nullptr && prevented) {
-        return ClickHandled{*uri, *prevented};
+    const auto prevented = boolAt(*dictionary, "prevented");
+    const auto navigated = boolAt(*dictionary, "navigated");
+    if (const auto* uri = stringAt(*dictionary, "handled"); uri != nullptr && prevented && navigated) {
+        return ClickHandled{.uri = *uri, .wasPrevented = *prevented, .didNavigate = *navigated};
     }
     return std::nullopt;
 }

@@ -30,10 +30,12 @@ public:
     };
 
     /// The page's handlers are done with that click. The engine has asked to follow it by now, unless they prevented
-    /// its default.
+    /// its default, or it put the navigation off to a task of its own.
     struct ClickHandled {
         std::string uri;
         bool wasPrevented = false;
+        /// The clicked link itself started the main frame's navigation to another document.
+        bool didNavigate = false;
     };
 
     /// A document of this origin, or a form of it, was to take the main frame to another origin by any way but the
@@ -50,7 +52,8 @@ public:
         std::string documentOrigin;
     };
 
-    /// The navigation of the last `DocumentLeaving` will not happen: the page prevented it, or another cut it short.
+    /// A navigation of the main frame will not happen, such as that of the last `DocumentLeaving` or of the clicked
+    /// link: the page prevented it, or another cut it short.
     struct DocumentStayed {};
 
     using Report =

@@ -396,7 +396,8 @@ void WebKitPage::decideAction(WebKitPolicyDecision* decision) {
             isForMainFrame = viewURI != nullptr && noted.uri == viewURI ? std::optional(true) : std::nullopt;
         }
         decideRedirect(decision, std::move(noted), isForMainFrame);
-    } else if (clickedLink_ && !clickedLink_->decision && clickedLink_->click.uri == noted.uri) {
+    } else if (clickedLink_ && !clickedLink_->decision && clickedLink_->click.uri == noted.uri &&
+               webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
         clickedLink_->decision = std::shared_ptr(retainObject(decision));
         if (clickedLink_->isFollowed) {
             followUsersLink(*std::exchange(clickedLink_, std::nullopt));
@@ -470,6 +471,9 @@ void WebKitPage::watchReported(const MainFrameWatch::Report& report) {
         leaving_ = *leaving;
     } else if (std::holds_alternative<MainFrameWatch::DocumentStayed>(report)) {
         leaving_.reset();
+        if (clickedLink_ && clickedLink_->isFollowed) {
+            clickedLink_.reset();
+        }
     }
 }
 
@@ -487,10 +491,10 @@ void WebKitPage::clickHandled(const MainFrameWatch::ClickHandled& handled) {
         return;
     }
     if (!clickedLink_->decision) {
-        if (handled.wasPrevented) {
-            clickedLink_.reset();
-        } else {
+        if (!handled.wasPrevented && handled.didNavigate) {
             clickedLink_->isFollowed = true;
+        } else {
+            clickedLink_.reset();
         }
         return;
     }

@@ -49,8 +49,8 @@ private:
         MainFrameWatch::LinkClicked click;
         /// The engine's request to follow it, held until the handlers are done.
         std::shared_ptr<WebKitPolicyDecision> decision;
-        /// The handlers are done and let it be followed. The engine can ask only later when it puts the navigation off
-        /// to a task of its own, as it does when a listener has started another one meanwhile.
+        /// The handlers are done, and the link has started the main frame's navigation, which the engine has put off to
+        /// a task of its own: its request to follow the link comes later, unless the navigation fails first.
         bool isFollowed = false;
     };
 

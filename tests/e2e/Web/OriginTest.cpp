@@ -148,6 +148,33 @@ TEST_F(OriginTest, AnInPageLinkLendsNothingToALaterRedirect) {
     EXPECT_THAT(refusals(), Not(IsEmpty()));
 }
 
+TEST_F(OriginTest, AClickThatTheEngineDoesNotFollowLendsNothingToAFrame) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string link = foreignPage("/helpers.html?clicked");
+    ASSERT_NO_FATAL_FAILURE(addLink(link));
+    // The page's listener sends the click within the document instead.
+    run("document.querySelector('a').addEventListener('click', event => { event.currentTarget.href = '#elsewhere' })");
+    screen.click({100, 100});
+    ASSERT_TRUE(becomesTrue("location.hash === '#elsewhere'"));
+    const auto requests = [&] {
+        return std::ranges::count_if(server.requests(),
+                                     [&](const auto& request) { return request.ends_with(" " + link); });
+    };
+    // Frames that then go to the clicked address, by their address or by a link that their script clicks.
+    const std::string frames[] = {
+        "{src: '" + link + "'}",
+        "{srcdoc: '<a href=\"" + link + "\">x</a><script>document.querySelector(\"a\").click()</scr' + 'ipt>'}",
+    };
+    for (const std::string& frame : frames) {
+        SCOPED_TRACE(frame);
+        const auto before = requests();
+        run("document.body.append(Object.assign(document.createElement('iframe'), " + frame + "))");
+        ASSERT_TRUE(support::waitUntil([&] { return requests() > before; }));
+    }
+    EXPECT_THAT(linksHandedOver(0), IsEmpty());
+    EXPECT_THAT(refusals(), IsEmpty());
+}
+
 TEST_F(OriginTest, WhatIsNotTheUsersOwnLinkGoesNowhere) {
     ASSERT_NO_FATAL_FAILURE(open());
     server.redirect("/away", foreignPage("/helpers.html?moved"));
