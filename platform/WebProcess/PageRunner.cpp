@@ -2,6 +2,7 @@
 // frame's document as a task of the page's own does: not as a gesture of the user, which the engine's own evaluation
 // always claims, and which the page could lend its frames.
 
+#include "platform/Runtime/Immortal.hpp"
 #include "platform/Runtime/detail/GLibOwners.hpp"
 #include "platform/WebProcess/ScriptMessage.hpp"
 
@@ -35,8 +36,8 @@ struct Answer {
 
 /// A world of this part's own, whose built-ins no page has replaced.
 WebKitScriptWorld* ownWorld() {
-    static const OwnedObject<WebKitScriptWorld> world(webkit_script_world_new());
-    return world.get();
+    static Immortal<OwnedObject<WebKitScriptWorld>> world(webkit_script_world_new());
+    return world->get();
 }
 
 /// What the part keeps of the document in a page's main frame.
