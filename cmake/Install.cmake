@@ -11,9 +11,10 @@ install(TARGETS VosketPlatform VosketMobileSDK EXPORT VosketMobileSDK INCLUDES D
 install(DIRECTORY ${VOSKET_FRAMEWORK_BUNDLE} DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS VosketPageRunner LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/VosketPlatform.webprocess)
 
-# The seam between the views and a backend is not exported, so its headers are of no use to a host.
+# The seam between the views and a backend is not exported, and the web processes' part speaks only to the platform,
+# so their headers are of no use to a host.
 install(DIRECTORY platform DESTINATION ${headers} FILES_MATCHING PATTERN *.hpp PATTERN detail EXCLUDE
-    REGEX "/UI/(Backend|LifeCycle|Renderer|Stage)\\.hpp$" EXCLUDE)
+    PATTERN WebProcess EXCLUDE REGEX "/UI/(Backend|LifeCycle|Renderer|Stage)\\.hpp$" EXCLUDE)
 install(DIRECTORY sdk/public DESTINATION ${headers}/sdk FILES_MATCHING PATTERN *.hpp PATTERN VosketMobileSDK.hpp EXCLUDE)
 install(FILES sdk/public/VosketMobileSDK.hpp DESTINATION ${headers})
 

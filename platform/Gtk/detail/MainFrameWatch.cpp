@@ -10,9 +10,8 @@ constexpr const char* handlerName = "mainframe";
 // A capturing listener of the window hears a click before any listener of the page. A message on a channel of its own,
 // which the page cannot cancel as it can any timer of the document, arrives once the click's task is over, and with
 // it the engine's request to follow the link, unless a handler prevented it or the engine put the navigation off; it
-// says whether the link's navigation started. Only a plain click that the engine itself
-// made counts, and only on a link that leads the main frame somewhere. Links to `javascript:` run in the page, and
-// `about:` ones make no request.
+// says whether the link's navigation started. Only a plain click that the engine itself made counts, and only on a
+// link that leads the main frame somewhere. Links to `javascript:` run in the page, and `about:` ones make no request.
 //
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
 // origin started it, not when a frame of another origin did, nor the host. So it stops, before its request, every way

@@ -2,10 +2,10 @@
 
 #include "platform/Dispatch/DispatchQueue.hpp"
 #include "platform/Foundation/JSON.hpp"
+#include "platform/Gtk/WebProcess/ScriptMessage.hpp"
 #include "platform/Gtk/detail/AsyncCompletion.hpp"
 #include "platform/Runtime/detail/GLibOwners.hpp"
 #include "platform/Web/WKError.hpp"
-#include "platform/WebProcess/ScriptMessage.hpp"
 
 namespace platform {
 namespace {

@@ -2,9 +2,9 @@
 // frame's document as a task of the page's own does: not as a gesture of the user, which the engine's own evaluation
 // always claims, and which the page could lend its frames.
 
+#include "platform/Gtk/WebProcess/ScriptMessage.hpp"
 #include "platform/Runtime/Immortal.hpp"
 #include "platform/Runtime/detail/GLibOwners.hpp"
-#include "platform/WebProcess/ScriptMessage.hpp"
 
 #include <webkit/webkit-web-process-extension.h>
 
