@@ -106,7 +106,9 @@ void Node::frameDidChange(CGRect previous) {
         needsLayout_ = true;
         setDirty();
     }
-    if (frame.size.width != previous.size.width && view_.intrinsicHeightFollowsWidth()) {
+    // Asking the view costs a visit to it, which is not needed while its height is to be solved anyway.
+    if (frame.size.width != previous.size.width && isConstrained_ && !needsSolving(Axis::vertical) &&
+        view_.intrinsicHeightFollowsWidth()) {
         setNeedsSolving(Axis::vertical);
     }
     if (isBeingPlaced_) {
