@@ -78,7 +78,8 @@ void Node::removeBinding(const Binding& binding) {
 }
 
 void Node::setNeedsSolving(Axis axis) {
-    if (isConstrained_ && !std::exchange(needsSolving_[rawValue(axis)], true)) {
+    if (isConstrained_ && !needsSolving(axis)) {
+        needsSolving_ |= bitOf(axis);
         setDirty();
     }
 }
