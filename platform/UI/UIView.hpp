@@ -185,6 +185,8 @@ private:
     /// Null until a transaction sets one of its properties.
     std::unique_ptr<animation::Motion> motion_;
     std::vector<std::shared_ptr<UIView>> subviews_;
+    /// Asked after each layout of the view's subviews.
+    std::weak_ptr<UIViewController> controller_;
     CGPoint boundsOrigin_;
     CGFloat alpha_ = 1;
     bool isHidden_ = false;
@@ -197,7 +199,6 @@ private:
 
     std::vector<std::weak_ptr<std::function<void()>>> subviewObservers_;
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
-    std::weak_ptr<UIViewController> controller_;
 };
 
 } // namespace platform

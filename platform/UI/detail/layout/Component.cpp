@@ -68,12 +68,16 @@ Component::~Component() {
 }
 
 std::size_t Component::member(Node& node, Axis axis) {
-    Node::Membership& membership = node.membership(axis);
+    Node::Membership& membership = node.membership();
     if (membership.component != stamp_) {
-        membership = {stamp_, members_.size()};
+        membership = {.component = stamp_};
+    }
+    std::uint32_t& position = membership.positions[rawValue(axis)];
+    if (position == Node::Membership::none) {
+        position = static_cast<std::uint32_t>(members_.size());
         members_.push_back({&node, axis});
     }
-    return membership.position;
+    return position;
 }
 
 void Component::include(Binding& binding) {

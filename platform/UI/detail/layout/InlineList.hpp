@@ -4,16 +4,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace platform::layout {
 
 /// A list that keeps its first few values inside itself and moves them to the heap only when it outgrows them. In an
-/// object of which there are thousands, that saves an allocation, and a cache miss on each visit.
+/// object of which there are thousands, that saves an allocation, and a cache miss on each visit. The values inside
+/// and the address of those outside share their room, so the list is no larger than what it keeps inside.
 template <typename Value, std::size_t inlineCapacity>
 class InlineList {
     static_assert(std::is_trivially_copyable_v<Value>);
@@ -22,59 +21,52 @@ public:
     InlineList() = default;
     /// Leaves the other one empty.
     InlineList(InlineList&& other) noexcept
-        : inline_(other.inline_), size_(std::exchange(other.size_, 0)), outgrown_(std::move(other.outgrown_)) {}
+        : storage_(other.storage_), size_(std::exchange(other.size_, 0)), capacity_(std::exchange(other.capacity_, 0)) {
+    }
     InlineList& operator=(InlineList&& other) noexcept {
-        inline_ = other.inline_;
-        size_ = std::exchange(other.size_, 0);
-        outgrown_ = std::move(other.outgrown_);
+        if (this != &other) {
+            release();
+            storage_ = other.storage_;
+            size_ = std::exchange(other.size_, 0);
+            capacity_ = std::exchange(other.capacity_, 0);
+        }
         return *this;
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
-    ~InlineList() = default;
+    ~InlineList() { release(); }
 
     void push_back(const Value& value) {
-        if (!outgrown_ && size_ < inlineCapacity) {
-            inline_[size_++] = value;
-            return;
+        if (size_ == capacity()) {
+            grow();
         }
-        if (!outgrown_) {
-            outgrown_ = std::make_unique<std::vector<Value>>(inline_.begin(), inline_.end());
-        }
-        outgrown_->push_back(value);
+        data()[size_++] = value;
     }
 
     /// Puts the value before the one at the position.
     void insert(std::size_t position, const Value& value) {
-        if (!outgrown_ && size_ < inlineCapacity) {
-            std::copy_backward(inline_.begin() + position, inline_.begin() + size_, inline_.begin() + size_ + 1);
-            inline_[position] = value;
-            ++size_;
-            return;
+        if (size_ == capacity()) {
+            grow();
         }
-        push_back(value);
-        const auto all = values();
-        std::rotate(all.begin() + position, all.end() - 1, all.end());
+        Value* values = data();
+        std::copy_backward(values + position, values + size_, values + size_ + 1);
+        values[position] = value;
+        ++size_;
     }
 
     void erase(std::size_t position) {
-        if (outgrown_) {
-            outgrown_->erase(outgrown_->begin() + static_cast<std::ptrdiff_t>(position));
-            return;
-        }
-        std::copy(inline_.begin() + position + 1, inline_.begin() + size_, inline_.begin() + position);
+        Value* values = data();
+        std::copy(values + position + 1, values + size_, values + position);
         --size_;
     }
 
     void clear() {
+        release();
         size_ = 0;
-        outgrown_.reset();
     }
 
-    std::span<Value> values() { return outgrown_ ? std::span(*outgrown_) : std::span(inline_.data(), size_); }
-    std::span<const Value> values() const {
-        return outgrown_ ? std::span(*outgrown_) : std::span(inline_.data(), size_);
-    }
+    std::span<Value> values() { return {data(), size_}; }
+    std::span<const Value> values() const { return {data(), size_}; }
 
     auto begin() { return values().begin(); }
     auto end() { return values().end(); }
@@ -82,9 +74,39 @@ public:
     auto end() const { return values().end(); }
 
 private:
-    std::array<Value, inlineCapacity> inline_{};
+    bool isOutgrown() const { return capacity_ != 0; }
+    std::size_t capacity() const { return isOutgrown() ? capacity_ : inlineCapacity; }
+    Value* data() { return isOutgrown() ? storage_.outgrown : storage_.inside.data(); }
+    const Value* data() const { return isOutgrown() ? storage_.outgrown : storage_.inside.data(); }
+
+    void grow() {
+        const auto capacity = static_cast<std::uint32_t>(2 * this->capacity());
+        auto* outgrown = new Value[capacity];
+        std::copy_n(data(), size_, outgrown);
+        release();
+        storage_.outgrown = outgrown;
+        capacity_ = capacity;
+    }
+
+    /// Back to the values inside, whose contents are left to the caller.
+    void release() {
+        if (isOutgrown()) {
+            delete[] storage_.outgrown;
+            storage_.inside = {};
+            capacity_ = 0;
+        }
+    }
+
+    union Storage {
+        std::array<Value, inlineCapacity> inside;
+        /// While the capacity is not zero.
+        Value* outgrown;
+    };
+
+    Storage storage_{};
     std::uint32_t size_ = 0;
-    std::unique_ptr<std::vector<Value>> outgrown_;
+    /// Of the values outside; zero while they are inside.
+    std::uint32_t capacity_ = 0;
 };
 
 } // namespace platform::layout

@@ -78,7 +78,8 @@ void Node::removeBinding(const Binding& binding) {
 }
 
 void Node::setNeedsSolving(Axis axis) {
-    if (isConstrained_ && !std::exchange(needsSolving_[rawValue(axis)], true)) {
+    if (isConstrained_ && !needsSolving(axis)) {
+        needsSolving_ |= bitOf(axis);
         setDirty();
     }
 }
@@ -106,7 +107,9 @@ void Node::frameDidChange(CGRect previous) {
         needsLayout_ = true;
         setDirty();
     }
-    if (frame.size.width != previous.size.width && view_.intrinsicHeightFollowsWidth()) {
+    // Asking the view costs a visit to it, which is not needed while its height is to be solved anyway.
+    if (frame.size.width != previous.size.width && isConstrained_ && !needsSolving(Axis::vertical) &&
+        view_.intrinsicHeightFollowsWidth()) {
         setNeedsSolving(Axis::vertical);
     }
     if (isBeingPlaced_) {

@@ -41,8 +41,9 @@ private:
     std::uintptr_t word_ = 0;
 };
 
-/// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date.
-class Node {
+/// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date. Each phase of
+/// a pass over many views reads it again, so it fills one cache line, and no more.
+class alignas(64) Node {
 public:
     explicit Node(UIView& view) : view_(view) {}
     Node(const Node&) = delete;
@@ -72,17 +73,20 @@ public:
     /// Forgets the binding, both as one that concerns the view and as one that it holds.
     void removeBinding(const Binding& binding);
 
-    /// Where the view is among the members of the component that is gathered along an axis, as long as the stamp is
-    /// that component's.
+    /// Where the view is among the members of the component that is gathered along each axis, as long as the stamp is
+    /// that component's. A component is gathered whole before the next one begins, so one stamp serves both axes.
     struct Membership {
-        std::uint64_t component = 0;
-        std::size_t position = 0;
-    };
-    Membership& membership(Axis axis) { return membership_[rawValue(axis)]; }
+        static constexpr std::uint32_t none = UINT32_MAX;
 
-    bool needsSolving(Axis axis) const { return needsSolving_[rawValue(axis)]; }
+        std::uint64_t component = 0;
+        /// By axis; none along an axis on which the view is no member.
+        std::array<std::uint32_t, 2> positions{none, none};
+    };
+    Membership& membership() { return membership_; }
+
+    bool needsSolving(Axis axis) const { return (needsSolving_ & bitOf(axis)) != 0; }
     void setNeedsSolving(Axis axis);
-    void setSolved(Axis axis) { needsSolving_[rawValue(axis)] = false; }
+    void setSolved(Axis axis) { needsSolving_ &= ~bitOf(axis); }
 
     /// A constraint that it holds decides on no view that constraints place, and is to be checked in the next pass.
     void setNeedsChecking();
@@ -99,6 +103,8 @@ public:
     void layoutIfNeeded();
 
 private:
+    static std::uint8_t bitOf(Axis axis) { return static_cast<std::uint8_t>(1U << rawValue(axis)); }
+
     void setDirty();
     Reach& reachOf(Binding& binding);
     void invalidateBindingsOf(const Quantity& quantity);
@@ -110,8 +116,9 @@ private:
     UIView& view_;
     /// Those that concern the view and those that it holds, in one list.
     ActivationOrder<Reach> bindings_;
-    std::array<Membership, 2> membership_{};
-    std::array<bool, 2> needsSolving_{};
+    Membership membership_;
+    /// By axis, one bit each.
+    std::uint8_t needsSolving_ = 0;
     bool isConstrained_ = false;
     bool needsLayout_ = true;
     bool needsChecking_ = false;
@@ -121,5 +128,7 @@ private:
     bool isLayingOutView_ = false;
     bool isLayingOutTree_ = false;
 };
+
+static_assert(sizeof(Node) == 64);
 
 } // namespace platform::layout

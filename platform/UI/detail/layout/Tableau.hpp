@@ -64,7 +64,7 @@ private:
 
     /// The rows that have the variable. Most variables are in a few rows, which it keeps inside itself, so that reading
     /// one costs no further miss.
-    using Column = InlineList<Row, 5>;
+    using Column = InlineList<Row, 4>;
 
     NodePool memory_;
     std::vector<LinearExpression> rows_;
