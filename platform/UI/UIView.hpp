@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Runtime/FunctionRef.hpp"
+#include "platform/Runtime/InPlace.hpp"
 #include "platform/UI/Animation.hpp"
 #include "platform/UI/CALayer.hpp"
 #include "platform/UI/NSLayoutAnchor.hpp"
@@ -177,11 +178,12 @@ private:
     CGPoint offsetOnScreen() const;
     void subviewsDidChange();
 
-    // What a layout pass reads of each view lies together, so that a pass over many views meets few cache lines.
+    // What a layout pass reads of each view lies together, in the order of its phases, so that a pass over many views
+    // meets few cache lines: the view's part in layout, kept inside the view, and its frame right after it.
+    InPlace<layout::Node, 56, 8> layout_;
     CGRect frame_;
     /// A view that is destroyed clears this in its subviews.
     UIView* superview_ = nullptr;
-    std::unique_ptr<layout::Node> layout_;
     /// Null until a transaction sets one of its properties.
     std::unique_ptr<animation::Motion> motion_;
     std::vector<std::shared_ptr<UIView>> subviews_;

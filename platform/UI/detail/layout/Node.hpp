@@ -41,9 +41,9 @@ private:
     std::uintptr_t word_ = 0;
 };
 
-/// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date. Each phase of
-/// a pass over many views reads it again, so it fills one cache line, and no more.
-class alignas(64) Node {
+/// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date. The view
+/// keeps it inside itself, beside the frame: each phase of a pass over many views reads both again.
+class Node {
 public:
     explicit Node(UIView& view) : view_(view) {}
     Node(const Node&) = delete;
@@ -113,10 +113,13 @@ private:
     void layOutTree();
     void layOutView();
 
-    UIView& view_;
+    // In the order in which a pass reads them: the gathering the first fields, every phase the flags, and writing the
+    // frames back the view, the flags and the frame that follows them in the view.
+
     /// Those that concern the view and those that it holds, in one list.
     ActivationOrder<Reach> bindings_;
     Membership membership_;
+    UIView& view_;
     /// By axis, one bit each.
     std::uint8_t needsSolving_ = 0;
     bool isConstrained_ = false;
@@ -128,7 +131,5 @@ private:
     bool isLayingOutView_ = false;
     bool isLayingOutTree_ = false;
 };
-
-static_assert(sizeof(Node) == 64);
 
 } // namespace platform::layout
