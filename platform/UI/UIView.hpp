@@ -179,13 +179,14 @@ private:
     void subviewsDidChange();
 
     // What a layout pass reads of each view lies together, in the order of its phases, so that a pass over many views
-    // meets few cache lines: the view's part in layout, kept inside the view, and its frame right after it.
-    InPlace<layout::Node, 56, 8> layout_;
+    // meets few cache lines: writing the frames back reads the frame, the superview, the motion and the first fields of
+    // the view's part in layout, which the view keeps inside itself, and the gathering the rest of that part.
     CGRect frame_;
     /// A view that is destroyed clears this in its subviews.
     UIView* superview_ = nullptr;
     /// Null until a transaction sets one of its properties.
     std::unique_ptr<animation::Motion> motion_;
+    InPlace<layout::Node, 56, 8> layout_;
     std::vector<std::shared_ptr<UIView>> subviews_;
     /// Asked after each layout of the view's subviews.
     std::weak_ptr<UIViewController> controller_;

@@ -113,12 +113,8 @@ private:
     void layOutTree();
     void layOutView();
 
-    // In the order in which a pass reads them: the gathering the first fields, every phase the flags, and writing the
-    // frames back the view, the flags and the frame that follows them in the view.
-
-    /// Those that concern the view and those that it holds, in one list.
-    ActivationOrder<Reach> bindings_;
-    Membership membership_;
+    // In the order in which a pass reads them: writing the frames back the view and the flags, right after the view's
+    // frame, every phase the flags, and the gathering the flags and what follows them.
     UIView& view_;
     /// By axis, one bit each.
     std::uint8_t needsSolving_ = 0;
@@ -130,6 +126,9 @@ private:
     bool isBeingPlaced_ = false;
     bool isLayingOutView_ = false;
     bool isLayingOutTree_ = false;
+    Membership membership_;
+    /// Those that concern the view and those that it holds, in one list.
+    ActivationOrder<Reach> bindings_;
 };
 
 } // namespace platform::layout
