@@ -36,8 +36,7 @@ std::optional<CGRect> usable(const CGRect& frame) {
 
 } // namespace
 
-UIView::UIView(CGRect frame)
-    : frame_(usable(frame).value_or(CGRect{})), layout_(std::make_unique<layout::Node>(*this)) {}
+UIView::UIView(CGRect frame) : frame_(usable(frame).value_or(CGRect{})), layout_(*this) {}
 
 UIView::UIView(const NSCoder& /*coder*/) : UIView() {
     isFromNib_ = true;

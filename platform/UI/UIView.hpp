@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Runtime/FunctionRef.hpp"
+#include "platform/Runtime/InPlace.hpp"
 #include "platform/UI/Animation.hpp"
 #include "platform/UI/CALayer.hpp"
 #include "platform/UI/NSLayoutAnchor.hpp"
@@ -177,13 +178,15 @@ private:
     CGPoint offsetOnScreen() const;
     void subviewsDidChange();
 
-    // What a layout pass reads of each view lies together, so that a pass over many views meets few cache lines.
+    // What a layout pass reads of each view lies together, in the order of its phases, so that a pass over many views
+    // meets few cache lines: writing the frames back reads the frame, the superview, the motion and the first fields of
+    // the view's part in layout, which the view keeps inside itself, and the gathering the rest of that part.
     CGRect frame_;
     /// A view that is destroyed clears this in its subviews.
     UIView* superview_ = nullptr;
-    std::unique_ptr<layout::Node> layout_;
     /// Null until a transaction sets one of its properties.
     std::unique_ptr<animation::Motion> motion_;
+    InPlace<layout::Node, 56, 8> layout_;
     std::vector<std::shared_ptr<UIView>> subviews_;
     /// Asked after each layout of the view's subviews.
     std::weak_ptr<UIViewController> controller_;

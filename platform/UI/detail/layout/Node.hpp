@@ -41,9 +41,9 @@ private:
     std::uintptr_t word_ = 0;
 };
 
-/// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date. Each phase of
-/// a pass over many views reads it again, so it fills one cache line, and no more.
-class alignas(64) Node {
+/// A view's part in layout: its constraints, what is out of date, and the pass that brings it up to date. The view
+/// keeps it inside itself, beside the frame: each phase of a pass over many views reads both again.
+class Node {
 public:
     explicit Node(UIView& view) : view_(view) {}
     Node(const Node&) = delete;
@@ -113,10 +113,9 @@ private:
     void layOutTree();
     void layOutView();
 
+    // In the order in which a pass reads them: writing the frames back the view and the flags, right after the view's
+    // frame, every phase the flags, and the gathering the flags and what follows them.
     UIView& view_;
-    /// Those that concern the view and those that it holds, in one list.
-    ActivationOrder<Reach> bindings_;
-    Membership membership_;
     /// By axis, one bit each.
     std::uint8_t needsSolving_ = 0;
     bool isConstrained_ = false;
@@ -127,8 +126,9 @@ private:
     bool isBeingPlaced_ = false;
     bool isLayingOutView_ = false;
     bool isLayingOutTree_ = false;
+    Membership membership_;
+    /// Those that concern the view and those that it holds, in one list.
+    ActivationOrder<Reach> bindings_;
 };
-
-static_assert(sizeof(Node) == 64);
 
 } // namespace platform::layout
