@@ -8,10 +8,11 @@ namespace {
 constexpr const char* handlerName = "mainframe";
 
 // A capturing listener of the window hears a click before any listener of the page. A message on a channel of its own,
-// which the page cannot cancel as it can any timer of the document, arrives once the click's task is over, and with
-// it the engine's request to follow the link, unless a handler prevented it or the engine put the navigation off; it
-// says whether the link's navigation started. Only a plain click that the engine itself made counts, and only on a
-// link that leads the main frame somewhere. Links to `javascript:` run in the page, and `about:` ones make no request.
+// which the page cannot cancel as it can any timer of the document, arrives after the click's task, and before it the
+// engine's request to follow the link, unless a handler prevented it or the engine put the navigation off; it says
+// whether the link's navigation started. It can come after the page's timers, and even after the user's next click, so
+// both reports name the click by its number. Only a plain click that the engine itself made counts, and only on a link
+// that leads the main frame somewhere. Links to `javascript:` run in the page, and `about:` ones make no request.
 //
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
 // origin started it, not when a frame of another origin did, nor the host. So it stops, before its request, every way
@@ -24,6 +25,7 @@ window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.str
 if (!window.watchesMainFrame) {
     window.watchesMainFrame = true;
     let usersLink;
+    let clicks = 0;
     const isPlain = event =>
         event.isTrusted && event.button === 0 && !(event.ctrlKey || event.shiftKey || event.altKey || event.metaKey);
     const linkOf = event =>
@@ -41,13 +43,16 @@ if (!window.watchesMainFrame) {
         if (/^(javascript|about):/i.test(uri)) {
             return;
         }
-        report({ clicked: uri, origin: location.origin });
+        const number = ++clicks;
+        report({ clicked: uri, number, origin: location.origin });
         const clicked = { link, uri, didNavigate: false };
         usersLink = clicked;
         const afterTheClick = new MessageChannel();
         afterTheClick.port1.onmessage = () => {
-            usersLink = undefined;
-            report({ handled: uri, prevented: event.defaultPrevented, navigated: clicked.didNavigate });
+            if (usersLink === clicked) {
+                usersLink = undefined;
+            }
+            report({ handled: number, prevented: event.defaultPrevented, navigated: clicked.didNavigate });
         };
         afterTheClick.port2.postMessage(null);
     }, true);
@@ -82,6 +87,12 @@ std::optional<bool> boolAt(const Dictionary& dictionary, const char* key) {
     return found != dictionary.end() ? found->second.asBool() : std::nullopt;
 }
 
+std::optional<std::uint64_t> clickAt(const Dictionary& dictionary, const char* key) {
+    const auto found = dictionary.find(key);
+    const auto number = found != dictionary.end() ? found->second.asInteger() : std::nullopt;
+    return number && *number > 0 ? std::optional<std::uint64_t>(*number) : std::nullopt;
+}
+
 } // namespace
 
 MainFrameWatch::MainFrameWatch(WebKitUserContentManager* manager, const char* world,
@@ -109,8 +120,9 @@ std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view tex
         return DocumentStarted{*origin};
     }
     const auto* origin = stringAt(*dictionary, "origin");
-    if (const auto* uri = stringAt(*dictionary, "clicked"); uri != nullptr && origin != nullptr) {
-        return LinkClicked{*uri, *origin};
+    const auto number = clickAt(*dictionary, "number");
+    if (const auto* uri = stringAt(*dictionary, "clicked"); uri != nullptr && origin != nullptr && number) {
+        return LinkClicked{.uri = *uri, .documentOrigin = *origin, .number = *number};
     }
     if (const auto* uri = stringAt(*dictionary, "refused"); uri != nullptr && origin != nullptr) {
         return NavigationStopped{*uri, *origin};
@@ -123,8 +135,8 @@ std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view tex
     }
     const auto prevented = boolAt(*dictionary, "prevented");
     const auto navigated = boolAt(*dictionary, "navigated");
-    if (const auto* uri = stringAt(*dictionary, "handled"); uri != nullptr && prevented && navigated) {
-        return ClickHandled{.uri = *uri, .wasPrevented = *prevented, .didNavigate = *navigated};
+    if (const auto click = clickAt(*dictionary, "handled"); click && prevented && navigated) {
+        return ClickHandled{.click = *click, .wasPrevented = *prevented, .didNavigate = *navigated};
     }
     return std::nullopt;
 }
