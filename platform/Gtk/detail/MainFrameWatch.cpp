@@ -10,16 +10,18 @@ constexpr const char* handlerName = "mainframe";
 // A capturing listener of the window hears a click before any listener of the page. A message on a channel of its own,
 // which the page cannot cancel as it can any timer of the document, arrives after the click's task, and before it the
 // engine's request to follow the link, unless a handler prevented it or the engine put the navigation off; it says
-// whether the link's navigation started. It can come after the page's timers, and even after the user's next click, so
-// both reports name the click by its number. Only a plain click that the engine itself made counts, and only on a link
-// that leads the main frame somewhere. Links to `javascript:` run in the page, and `about:` ones make no request.
+// whether the link's navigation started. It can come after the page's timers, and even after the user's next click. So
+// both reports name the click by its number, and only the first navigation of the link itself, from a click that
+// nobody prevented, is the user's. Only a plain click that the engine itself made counts, and only on a link that leads
+// the main frame somewhere. Links to `javascript:` run in the page, and `about:` ones make no request.
 //
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
 // origin started it, not when a frame of another origin did, nor the host. So it stops, before its request, every way
 // of that document's to another origin but the user's clicked link itself: a script's, a form's, a refresh, a copy of
-// the link that a listener of the click clicks. The engine would send any of them before anyone could ask which frame
-// it is for. It also tells the document's own `about:blank`, which the engine gives no origin whoever asked for it,
-// from a foreign one. A navigation that the page prevents, or that another one cuts short, ends in an error there.
+// the link that a listener of the click clicks, the link itself clicked again by a script. The engine would send any of
+// them before anyone could ask which frame it is for. It also tells the document's own `about:blank`, which the engine
+// gives no origin whoever asked for it, from a foreign one. A navigation that the page prevents, or that another one
+// cuts short, ends in an error there.
 constexpr const char* watchScript = R"js(
 window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.stringify(value));
 if (!window.watchesMainFrame) {
@@ -45,7 +47,7 @@ if (!window.watchesMainFrame) {
         }
         const number = ++clicks;
         report({ clicked: uri, number, origin: location.origin });
-        const clicked = { link, uri, didNavigate: false };
+        const clicked = { link, uri, event, didNavigate: false };
         usersLink = clicked;
         const afterTheClick = new MessageChannel();
         afterTheClick.port1.onmessage = () => {
@@ -57,7 +59,8 @@ if (!window.watchesMainFrame) {
         afterTheClick.port2.postMessage(null);
     }, true);
     const isUsersLink = event =>
-        usersLink !== undefined && event.sourceElement === usersLink.link && event.destination.url === usersLink.uri;
+        usersLink !== undefined && !usersLink.didNavigate && !usersLink.event.defaultPrevented &&
+        event.sourceElement === usersLink.link && event.destination.url === usersLink.uri;
     window.navigation?.addEventListener('navigate', event => {
         const uri = event.destination.url;
         if (event.destination.sameDocument) {
