@@ -8,22 +8,26 @@ namespace {
 constexpr const char* handlerName = "mainframe";
 
 // A capturing listener of the window hears a click before any listener of the page. A message on a channel of its own,
-// which the page cannot cancel as it can any timer of the document, arrives once the click's task is over, and with
-// it the engine's request to follow the link, unless a handler prevented it or the engine put the navigation off; it
-// says whether the link's navigation started. Only a plain click that the engine itself made counts, and only on a
-// link that leads the main frame somewhere. Links to `javascript:` run in the page, and `about:` ones make no request.
+// which the page cannot cancel as it can any timer of the document, arrives after the click's task, and before it the
+// engine's request to follow the link, unless a handler prevented it or the engine put the navigation off; it says
+// whether the link's navigation started. It can come after the page's timers, and even after the user's next click. So
+// both reports name the click by its number, and only the first navigation of the link itself, from a click that
+// nobody prevented, is the user's. Only a plain click that the engine itself made counts, and only on a link that leads
+// the main frame somewhere. Links to `javascript:` run in the page, and `about:` ones make no request.
 //
 // The document's own `navigation` hears a navigation of the main frame to another document only when a document of its
 // origin started it, not when a frame of another origin did, nor the host. So it stops, before its request, every way
 // of that document's to another origin but the user's clicked link itself: a script's, a form's, a refresh, a copy of
-// the link that a listener of the click clicks. The engine would send any of them before anyone could ask which frame
-// it is for. It also tells the document's own `about:blank`, which the engine gives no origin whoever asked for it,
-// from a foreign one. A navigation that the page prevents, or that another one cuts short, ends in an error there.
+// the link that a listener of the click clicks, the link itself clicked again by a script. The engine would send any of
+// them before anyone could ask which frame it is for. It also tells the document's own `about:blank`, which the engine
+// gives no origin whoever asked for it, from a foreign one. A navigation that the page prevents, or that another one
+// cuts short, ends in an error there.
 constexpr const char* watchScript = R"js(
 window.report ??= value => webkit.messageHandlers.mainframe.postMessage(JSON.stringify(value));
 if (!window.watchesMainFrame) {
     window.watchesMainFrame = true;
     let usersLink;
+    let clicks = 0;
     const isPlain = event =>
         event.isTrusted && event.button === 0 && !(event.ctrlKey || event.shiftKey || event.altKey || event.metaKey);
     const linkOf = event =>
@@ -41,18 +45,22 @@ if (!window.watchesMainFrame) {
         if (/^(javascript|about):/i.test(uri)) {
             return;
         }
-        report({ clicked: uri, origin: location.origin });
-        const clicked = { link, uri, didNavigate: false };
+        const number = ++clicks;
+        report({ clicked: uri, number, origin: location.origin });
+        const clicked = { link, uri, event, didNavigate: false };
         usersLink = clicked;
         const afterTheClick = new MessageChannel();
         afterTheClick.port1.onmessage = () => {
-            usersLink = undefined;
-            report({ handled: uri, prevented: event.defaultPrevented, navigated: clicked.didNavigate });
+            if (usersLink === clicked) {
+                usersLink = undefined;
+            }
+            report({ handled: number, prevented: event.defaultPrevented, navigated: clicked.didNavigate });
         };
         afterTheClick.port2.postMessage(null);
     }, true);
     const isUsersLink = event =>
-        usersLink !== undefined && event.sourceElement === usersLink.link && event.destination.url === usersLink.uri;
+        usersLink !== undefined && !usersLink.didNavigate && !usersLink.event.defaultPrevented &&
+        event.sourceElement === usersLink.link && event.destination.url === usersLink.uri;
     window.navigation?.addEventListener('navigate', event => {
         const uri = event.destination.url;
         if (event.destination.sameDocument) {
@@ -82,6 +90,12 @@ std::optional<bool> boolAt(const Dictionary& dictionary, const char* key) {
     return found != dictionary.end() ? found->second.asBool() : std::nullopt;
 }
 
+std::optional<std::uint64_t> clickAt(const Dictionary& dictionary, const char* key) {
+    const auto found = dictionary.find(key);
+    const auto number = found != dictionary.end() ? found->second.asInteger() : std::nullopt;
+    return number && *number > 0 ? std::optional<std::uint64_t>(*number) : std::nullopt;
+}
+
 } // namespace
 
 MainFrameWatch::MainFrameWatch(WebKitUserContentManager* manager, const char* world,
@@ -109,8 +123,9 @@ std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view tex
         return DocumentStarted{*origin};
     }
     const auto* origin = stringAt(*dictionary, "origin");
-    if (const auto* uri = stringAt(*dictionary, "clicked"); uri != nullptr && origin != nullptr) {
-        return LinkClicked{*uri, *origin};
+    const auto number = clickAt(*dictionary, "number");
+    if (const auto* uri = stringAt(*dictionary, "clicked"); uri != nullptr && origin != nullptr && number) {
+        return LinkClicked{.uri = *uri, .documentOrigin = *origin, .number = *number};
     }
     if (const auto* uri = stringAt(*dictionary, "refused"); uri != nullptr && origin != nullptr) {
         return NavigationStopped{*uri, *origin};
@@ -123,8 +138,8 @@ std::optional<MainFrameWatch::Report> MainFrameWatch::parse(std::string_view tex
     }
     const auto prevented = boolAt(*dictionary, "prevented");
     const auto navigated = boolAt(*dictionary, "navigated");
-    if (const auto* uri = stringAt(*dictionary, "handled"); uri != nullptr && prevented && navigated) {
-        return ClickHandled{.uri = *uri, .wasPrevented = *prevented, .didNavigate = *navigated};
+    if (const auto click = clickAt(*dictionary, "handled"); click && prevented && navigated) {
+        return ClickHandled{.click = *click, .wasPrevented = *prevented, .didNavigate = *navigated};
     }
     return std::nullopt;
 }

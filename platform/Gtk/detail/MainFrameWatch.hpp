@@ -4,6 +4,7 @@
 
 #include <webkit/webkit.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,12 +28,15 @@ public:
     struct LinkClicked {
         std::string uri;
         std::string documentOrigin;
+        /// Counts the clicks of the document, from 1.
+        std::uint64_t number = 0;
     };
 
     /// The page's handlers are done with that click. The engine has asked to follow it by now, unless they prevented
-    /// its default, or it put the navigation off to a task of its own.
+    /// its default, or it put the navigation off to a task of its own. The page may have taken later clicks first.
     struct ClickHandled {
-        std::string uri;
+        /// The click's number.
+        std::uint64_t click = 0;
         bool wasPrevented = false;
         /// The clicked link itself started the main frame's navigation to another document.
         bool didNavigate = false;

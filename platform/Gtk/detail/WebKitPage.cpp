@@ -337,8 +337,8 @@ void WebKitPage::loadChanged(WebKitLoadEvent event) {
         loadState_ = LoadState::committed;
         usersLoad_.reset();
         // The document of a click that waits for its handlers is gone, and its link with it.
-        if (const auto link = std::exchange(clickedLink_, std::nullopt); link && link->decision) {
-            webkit_policy_decision_ignore(link->decision.get());
+        for (const auto& decision : clickedLinks_.documentEnded()) {
+            webkit_policy_decision_ignore(decision.get());
         }
         uriChanged();
         securityOrigin_.clear();
@@ -396,11 +396,10 @@ void WebKitPage::decideAction(WebKitPolicyDecision* decision) {
             isForMainFrame = viewURI != nullptr && noted.uri == viewURI ? std::optional(true) : std::nullopt;
         }
         decideRedirect(decision, std::move(noted), isForMainFrame);
-    } else if (clickedLink_ && !clickedLink_->decision && clickedLink_->click.uri == noted.uri &&
-               webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED) {
-        clickedLink_->decision = std::shared_ptr(retainObject(decision));
-        if (clickedLink_->isFollowed) {
-            followUsersLink(*std::exchange(clickedLink_, std::nullopt));
+    } else if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+               clickedLinks_.waitsFor(noted.uri)) {
+        if (const auto decided = clickedLinks_.take(noted.uri, std::shared_ptr(retainObject(decision)))) {
+            followUsersLink(*decided);
         }
     } else {
         note(std::move(noted));
@@ -458,22 +457,18 @@ void WebKitPage::watchReported(const MainFrameWatch::Report& report) {
         securityOrigin_ = started->origin;
         reportCommit();
     } else if (const auto* clicked = std::get_if<MainFrameWatch::LinkClicked>(&report)) {
-        if (clickedLink_ && clickedLink_->decision) {
-            note({.uri = clickedLink_->click.uri});
-            webkit_policy_decision_use(clickedLink_->decision.get());
-        }
-        clickedLink_ = ClickedLink{.click = *clicked};
+        clickedLinks_.clicked(*clicked);
     } else if (const auto* handled = std::get_if<MainFrameWatch::ClickHandled>(&report)) {
-        clickHandled(*handled);
+        if (const auto decided = clickedLinks_.handled(*handled)) {
+            clickDecided(*decided);
+        }
     } else if (const auto* stopped = std::get_if<MainFrameWatch::NavigationStopped>(&report)) {
         navigationStopped(*stopped);
     } else if (const auto* leaving = std::get_if<MainFrameWatch::DocumentLeaving>(&report)) {
         leaving_ = *leaving;
     } else if (std::holds_alternative<MainFrameWatch::DocumentStayed>(report)) {
         leaving_.reset();
-        if (clickedLink_ && clickedLink_->isFollowed) {
-            clickedLink_.reset();
-        }
+        clickedLinks_.stayed();
     }
 }
 
@@ -486,29 +481,17 @@ void WebKitPage::navigationStopped(const MainFrameWatch::NavigationStopped& stop
     }
 }
 
-void WebKitPage::clickHandled(const MainFrameWatch::ClickHandled& handled) {
-    if (!clickedLink_ || clickedLink_->click.uri != handled.uri) {
-        return;
-    }
-    if (!clickedLink_->decision) {
-        if (!handled.wasPrevented && handled.didNavigate) {
-            clickedLink_->isFollowed = true;
-        } else {
-            clickedLink_.reset();
-        }
-        return;
-    }
-    const ClickedLink link = *std::exchange(clickedLink_, std::nullopt);
+void WebKitPage::clickDecided(const Clicks::Decided& decided) {
     // A handler that prevented the click may still have sent some frame to the same address.
-    if (handled.wasPrevented) {
-        note({.uri = link.click.uri});
-        webkit_policy_decision_use(link.decision.get());
+    if (!decided.isUsersLink) {
+        note({.uri = decided.click.uri});
+        webkit_policy_decision_use(decided.decision.get());
         return;
     }
-    followUsersLink(link);
+    followUsersLink(decided);
 }
 
-void WebKitPage::followUsersLink(const ClickedLink& link) {
+void WebKitPage::followUsersLink(const Clicks::Decided& link) {
     const NotedAction action{.uri = link.click.uri, .usersLinkOrigin = link.click.documentOrigin};
     note(action);
     // A link within the document loads nothing, so no redirect can follow from it.

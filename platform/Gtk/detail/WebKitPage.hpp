@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Gtk/detail/ClickedLinks.hpp"
 #include "platform/Gtk/detail/MainFrameWatch.hpp"
 #include "platform/Gtk/detail/PageScript.hpp"
 #include "platform/Gtk/detail/WebKitSession.hpp"
@@ -43,16 +44,7 @@ private:
         bool isRedirect = false;
     };
 
-    /// A link that the user clicked in the main frame's document, from the click until the engine's request to follow
-    /// it has been asked about.
-    struct ClickedLink {
-        MainFrameWatch::LinkClicked click;
-        /// The engine's request to follow it, held until the handlers are done.
-        std::shared_ptr<WebKitPolicyDecision> decision;
-        /// The handlers are done, and the link has started the main frame's navigation, which the engine has put off to
-        /// a task of its own: its request to follow the link comes later, unless the navigation fails first.
-        bool isFollowed = false;
-    };
+    using Clicks = ClickedLinks<std::shared_ptr<WebKitPolicyDecision>>;
 
     /// An evaluation, from its start until its answer has been given.
     struct Evaluation {
@@ -97,8 +89,9 @@ private:
     void ask(WebKitPolicyDecision* decision, const NotedAction& action, bool isForMainFrame,
              std::function<void()> whenAllowed = {});
     void watchReported(const MainFrameWatch::Report& report);
-    void clickHandled(const MainFrameWatch::ClickHandled& handled);
-    void followUsersLink(const ClickedLink& link);
+    /// Answers the engine's request for the clicked link as the click's handlers decided.
+    void clickDecided(const Clicks::Decided& decided);
+    void followUsersLink(const Clicks::Decided& link);
     /// The delegate hears of it too, though nothing of it is sent whatever it answers.
     void navigationStopped(const MainFrameWatch::NavigationStopped& stopped);
     /// The main frame's new document is reported once its origin is known, when its address does not say.
@@ -122,7 +115,7 @@ private:
     std::optional<MainFrameWatch::DocumentLeaving> leaving_;
     bool isCommitUnreported_ = false;
     std::vector<NotedAction> notedActions_;
-    std::optional<ClickedLink> clickedLink_;
+    Clicks clickedLinks_;
     /// The user's link that the main frame's load follows, through any redirects.
     std::optional<MainFrameWatch::LinkClicked> usersLoad_;
     MainFrameWatch watch_;

@@ -216,6 +216,8 @@ TEST_F(OriginTest, WhatAListenerDoesWithTheUsersClickLendsNothing) {
     ASSERT_NO_FATAL_FAILURE(open());
     const std::string link = foreignPage("/helpers.html?clicked");
     const std::string copy = "Object.assign(document.createElement('a'), {href: event.currentTarget.href}).click()";
+    // Before the platform hears that the page's listeners are done with the click.
+    const std::string again = "const link = event.currentTarget; setTimeout(() => link.click()); }";
     struct Case {
         const char* way;
         std::string listener;
@@ -226,6 +228,8 @@ TEST_F(OriginTest, WhatAListenerDoesWithTheUsersClickLendsNothing) {
         {"a copy of the link clicked instead", "event.preventDefault(); " + copy, 0, 1},
         {"a copy of the link clicked as well", copy, 1, 1},
         {"every timer of the document cleared", "for (let id = 0; id < 1e5; ++id) clearTimeout(id)", 1, 0},
+        {"the link clicked again by a timer instead", "if (event.isTrusted) { event.preventDefault(); " + again, 0, 1},
+        {"the link clicked again by a timer as well", "if (event.isTrusted) { " + again, 1, 1},
     };
     std::size_t handedOver = 0;
     std::size_t refused = 0;
