@@ -9,11 +9,16 @@
 
 namespace platform::layout {
 
+void DenseExpression::makeRoomFor(std::size_t variableCount) {
+    if (variableCount > coefficients_.size()) {
+        coefficients_.resize(variableCount);
+        isListed_.resize(variableCount);
+    }
+}
+
 void DenseExpression::add(Variable variable, double coefficient) {
     if (variable >= coefficients_.size()) {
-        const std::size_t size = std::max(variable + 1, 2 * coefficients_.size());
-        coefficients_.resize(size);
-        isListed_.resize(size);
+        makeRoomFor(std::max(variable + 1, 2 * coefficients_.size()));
     }
     double& sum = coefficients_[variable];
     sum += coefficient;
@@ -26,17 +31,15 @@ void DenseExpression::add(Variable variable, double coefficient) {
 }
 
 /// Visiting the variables in order keeps a long sum's visits near each other.
-std::vector<Term> DenseExpression::take() {
+void DenseExpression::take(FunctionRef<void(const Term&)> visit) {
     radixSort(listed_, std::identity());
-    std::vector<Term> taken;
     for (const Variable variable : listed_) {
-        if (double& coefficient = coefficients_[variable]; coefficient != 0) {
-            taken.push_back({variable, std::exchange(coefficient, 0)});
-        }
         isListed_[variable] = false;
+        if (double& coefficient = coefficients_[variable]; coefficient != 0) {
+            visit({variable, std::exchange(coefficient, 0)});
+        }
     }
     listed_.clear();
-    return taken;
 }
 
 } // namespace platform::layout

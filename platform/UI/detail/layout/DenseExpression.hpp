@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Runtime/FunctionRef.hpp"
 #include "platform/UI/detail/layout/Term.hpp"
 
 #include <ranges>
@@ -16,6 +17,8 @@ public:
         return variable < coefficients_.size() ? coefficients_[variable] : 0;
     }
 
+    /// Makes room for the coefficients of as many variables at once, so that a sum that grows need not copy them.
+    void makeRoomFor(std::size_t variableCount);
     void add(Variable variable, double coefficient);
 
     /// Those with a coefficient, in the order they came.
@@ -26,8 +29,8 @@ public:
                });
     }
 
-    /// Answers the terms in the order of their variables, and leaves it empty.
-    std::vector<Term> take();
+    /// Hands each term to `visit` in the order of their variables, and leaves it empty. `visit` may not change it.
+    void take(FunctionRef<void(const Term&)> visit);
 
 private:
     /// By variable.

@@ -9,6 +9,13 @@ namespace {
 /// Up to this many terms, searching them one by one is as quick as looking them up.
 constexpr std::size_t longestUnindexed = 16;
 
+/// Most expressions have a few terms, and their memory is reused as they grow, so a short one grows by one term at a
+/// time and ends with no room to spare; a long one doubles.
+std::size_t grownCapacity(std::size_t capacity) {
+    constexpr std::size_t fewTerms = 8;
+    return capacity < fewTerms ? capacity + 1 : 2 * capacity;
+}
+
 } // namespace
 
 LinearExpression::LinearExpression(const LinearExpression& other, allocator_type allocator)
@@ -36,6 +43,9 @@ bool LinearExpression::add(Variable variable, double coefficient) {
     }
     if (std::abs(coefficient) < epsilon) {
         return false;
+    }
+    if (terms_.size() == terms_.capacity()) {
+        terms_.reserve(grownCapacity(terms_.capacity()));
     }
     terms_.push_back({variable, coefficient});
     if (isIndexed()) {

@@ -55,12 +55,10 @@ void Simplex::adopt(Row row, Difference difference) {
     makeBasic(row, tableau_[row].constant >= 0 ? difference.excess : difference.shortfall);
 }
 
-void Simplex::minimiseSum(std::span<const Variable> variables) {
+void Simplex::minimiseSum(std::span<const StoredVariable> variables) {
     setObjective(variables);
     minimise();
-    for (const auto& [variable, cost] : tableau_.takeObjective()) {
-        tableau_.fixAtZero(variable);
-    }
+    tableau_.fixObjectiveAtZero();
 }
 
 double Simplex::valueOf(Variable variable) const {
@@ -71,10 +69,10 @@ double Simplex::valueOf(Variable variable) const {
 void Simplex::makeBasic(Row row, Variable variable) {
     tableau_.pivot(row, variable);
     columns_[variable].setBasicIn(row);
-    basicOf_[row] = variable;
+    basicOf_[row] = static_cast<StoredVariable>(variable);
 }
 
-void Simplex::setObjective(std::span<const Variable> variables) {
+void Simplex::setObjective(std::span<const StoredVariable> variables) {
     for (const Variable variable : variables) {
         tableau_.addToObjective(variable, 1);
     }

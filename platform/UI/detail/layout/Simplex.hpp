@@ -12,6 +12,9 @@ namespace platform::layout {
 /// other row has and whose value is the row's constant. All other variables are zero.
 class Simplex {
 public:
+    /// A variable as the lists of a system keep it, which has far fewer than four billion.
+    using StoredVariable = std::uint32_t;
+
     /// Two variables that only ever appear as `excess − shortfall`, which can thus take any value.
     struct Difference {
         Variable excess = 0;
@@ -23,6 +26,7 @@ public:
     /// Makes room for as many rows and variables in all; the tableau makes its own.
     void reserve(std::size_t rowCount, std::size_t variableCount);
 
+    /// The shortfall is the variable right after the excess.
     Difference addDifference();
 
     /// Takes charge of a row of the form `expression = excess − shortfall`. No other row may have these two.
@@ -30,7 +34,7 @@ public:
 
     /// Makes the sum of the variables as small as it can be, and keeps it so: a later call only chooses among the
     /// solutions that are best for this one.
-    void minimiseSum(std::span<const Variable> variables);
+    void minimiseSum(std::span<const StoredVariable> variables);
 
     double valueOf(Variable variable) const;
 
@@ -64,7 +68,7 @@ private:
     };
 
     void makeBasic(Row row, Variable variable);
-    void setObjective(std::span<const Variable> variables);
+    void setObjective(std::span<const StoredVariable> variables);
     void minimise();
     std::vector<Limit> limitsOf(Variable entering) const;
     std::vector<Limit> limitsToReach(Variable entering) const;
@@ -73,7 +77,7 @@ private:
     /// By variable.
     std::vector<Column> columns_;
     /// By row.
-    std::vector<Variable> basicOf_;
+    std::vector<StoredVariable> basicOf_;
 };
 
 } // namespace platform::layout
