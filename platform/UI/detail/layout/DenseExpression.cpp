@@ -9,16 +9,11 @@
 
 namespace platform::layout {
 
-void DenseExpression::makeRoomFor(std::size_t variableCount) {
-    if (variableCount > coefficients_.size()) {
-        coefficients_.resize(variableCount);
-        isListed_.resize(variableCount);
-    }
-}
-
 void DenseExpression::add(Variable variable, double coefficient) {
     if (variable >= coefficients_.size()) {
-        makeRoomFor(std::max(variable + 1, 2 * coefficients_.size()));
+        const std::size_t size = std::max(variable + 1, 2 * coefficients_.size());
+        coefficients_.resize(size);
+        isListed_.resize(size);
     }
     double& sum = coefficients_[variable];
     sum += coefficient;

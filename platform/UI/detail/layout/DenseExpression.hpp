@@ -17,8 +17,6 @@ public:
         return variable < coefficients_.size() ? coefficients_[variable] : 0;
     }
 
-    /// Makes room for the coefficients of as many variables at once, so that a sum that grows need not copy them.
-    void makeRoomFor(std::size_t variableCount);
     void add(Variable variable, double coefficient);
 
     /// Those with a coefficient, in the order they came.

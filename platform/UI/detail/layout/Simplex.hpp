@@ -41,20 +41,15 @@ public:
 private:
     using Row = Tableau::Row;
 
-    /// There is one for each variable, so it keeps its numbers in 32 bits, as the tableau does.
+    /// There is one for each variable, so it keeps its row in 32 bits, as the tableau does.
     class Column {
     public:
-        /// The other half of the variable's difference.
-        Variable twin() const { return twin_; }
-        void setTwin(Variable twin) { twin_ = static_cast<std::uint32_t>(twin); }
-
         std::optional<Row> basicIn() const { return basicIn_ != notBasic ? std::optional(basicIn_) : std::nullopt; }
         void setBasicIn(std::optional<Row> row) { basicIn_ = row.value_or(notBasic); }
 
     private:
         static constexpr Row notBasic = UINT32_MAX;
 
-        std::uint32_t twin_ = 0;
         Row basicIn_ = notBasic;
     };
 
@@ -67,6 +62,8 @@ private:
         auto operator<=>(const Limit&) const = default;
     };
 
+    /// The other half of the variable's difference; variable 0 for one in none.
+    Variable twinOf(Variable variable) const;
     void makeBasic(Row row, Variable variable);
     void setObjective(std::span<const StoredVariable> variables);
     void minimise();
@@ -74,6 +71,9 @@ private:
     std::vector<Limit> limitsToReach(Variable entering) const;
 
     Tableau& tableau_;
+    /// The excess of the first difference. Each variable after it is in a difference, the shortfall right after the
+    /// excess, for only differences add variables to the tableau.
+    std::optional<Variable> firstDifference_;
     /// By variable.
     std::vector<Column> columns_;
     /// By row.

@@ -55,10 +55,7 @@ public:
     /// the variables, and lasts for one priority only.
     const DenseExpression& objective() const { return objective_; }
     /// objective += coefficient × variable
-    void addToObjective(Variable variable, double coefficient) {
-        objective_.makeRoomFor(variableCount());
-        objective_.add(variable, coefficient);
-    }
+    void addToObjective(Variable variable, double coefficient) { objective_.add(variable, coefficient); }
     /// objective += factor × source
     void addToObjective(double factor, Row source);
     /// Fixes each variable of the objective at zero, in the order of the variables, and leaves it empty.
