@@ -1,9 +1,13 @@
 #include "platform/UI/detail/layout/LinearExpression.hpp"
 
+#include "platform/UI/detail/layout/NodePool.hpp"
+
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <random>
+#include <utility>
 
 namespace platform::layout {
 namespace {
@@ -45,6 +49,53 @@ TEST(LinearExpression, KeepsItsTermsAsAMapWouldThroughAnyAdditionsAndRemovals) {
             terms.emplace_back(variable, coefficient);
         }
         EXPECT_EQ(terms, (std::vector<std::pair<Variable, double>>(expected.begin(), expected.end())));
+    }
+}
+
+std::vector<std::pair<Variable, double>> sortedTerms(LinearExpression expression) {
+    expression.sortByVariable();
+    std::vector<std::pair<Variable, double>> terms;
+    for (const auto& [variable, coefficient] : expression.terms()) {
+        terms.emplace_back(variable, coefficient);
+    }
+    return terms;
+}
+
+/// A copy or a move, into the same memory or other memory, has the same terms as the original, and goes on changing
+/// like it: short expressions and those long enough to be indexed.
+TEST(LinearExpression, ACopyOrAMoveKeepsTheTermsAndChangesLikeTheOriginal) {
+    for (const Variable length : {3U, 100U}) {
+        NodePool first;
+        NodePool second;
+        LinearExpression original(1, &first);
+        for (Variable variable = 0; variable < length; ++variable) {
+            original.add(3 * variable, static_cast<double>(variable) + 1);
+        }
+        LinearExpression copied(original, &second);
+        LinearExpression assigned(2, &second);
+        assigned.add(1, 1);
+        assigned = original;
+        LinearExpression source(original, &first);
+        LinearExpression moved(std::move(source));
+        LinearExpression movedInSameMemory(0, &first);
+        movedInSameMemory = LinearExpression(original, &first);
+        LinearExpression movedAcross(0, &second);
+        movedAcross = LinearExpression(original, &first);
+        const std::array all{&original, &copied, &assigned, &moved, &movedInSameMemory, &movedAcross};
+        for (LinearExpression* expression : all) {
+            EXPECT_EQ(expression->constant, 1) << length;
+            EXPECT_EQ(expression->coefficient(3 * (length - 1)), length) << length;
+            expression->add(3 * length, 7);
+            expression->remove(0);
+            expression->add(3, -2);
+        }
+        const auto expected = sortedTerms(original);
+        EXPECT_EQ(expected.size(), length - 1);
+        EXPECT_EQ(original.coefficient(3 * length), 7);
+        for (const LinearExpression* expression : all) {
+            EXPECT_EQ(sortedTerms(*expression), expected) << length;
+            EXPECT_EQ(expression->coefficient(3), 0) << length;
+        }
     }
 }
 

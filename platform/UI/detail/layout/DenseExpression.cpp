@@ -26,17 +26,15 @@ void DenseExpression::add(Variable variable, double coefficient) {
 }
 
 /// Visiting the variables in order keeps a long sum's visits near each other.
-std::vector<Term> DenseExpression::take() {
+void DenseExpression::take(FunctionRef<void(const Term&)> visit) {
     radixSort(listed_, std::identity());
-    std::vector<Term> taken;
     for (const Variable variable : listed_) {
-        if (double& coefficient = coefficients_[variable]; coefficient != 0) {
-            taken.push_back({variable, std::exchange(coefficient, 0)});
-        }
         isListed_[variable] = false;
+        if (double& coefficient = coefficients_[variable]; coefficient != 0) {
+            visit({variable, std::exchange(coefficient, 0)});
+        }
     }
     listed_.clear();
-    return taken;
 }
 
 } // namespace platform::layout

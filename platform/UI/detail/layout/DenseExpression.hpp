@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Runtime/FunctionRef.hpp"
 #include "platform/UI/detail/layout/Term.hpp"
 
 #include <ranges>
@@ -26,8 +27,8 @@ public:
                });
     }
 
-    /// Answers the terms in the order of their variables, and leaves it empty.
-    std::vector<Term> take();
+    /// Hands each term to `visit` in the order of their variables, and leaves it empty. `visit` may not change it.
+    void take(FunctionRef<void(const Term&)> visit);
 
 private:
     /// By variable.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -14,7 +15,8 @@ namespace platform::layout {
 /// kept in a heap. That makes a row cost a few steps, where one heap of them all would cost log n.
 class ShortestFirst {
 public:
-    using Row = std::size_t;
+    /// A system has far fewer rows than four billion, and a narrower number keeps the lists short.
+    using Row = std::uint32_t;
 
     void push(std::size_t length, Row row) {
         if (length >= lists_.size()) {

@@ -45,8 +45,9 @@ void Simplex::reserve(std::size_t rowCount, std::size_t variableCount) {
 Simplex::Difference Simplex::addDifference() {
     const Difference difference{tableau_.addVariable(), tableau_.addVariable()};
     columns_.resize(tableau_.variableCount());
-    columns_[difference.excess].setTwin(difference.shortfall);
-    columns_[difference.shortfall].setTwin(difference.excess);
+    if (!firstDifference_) {
+        firstDifference_ = difference.excess;
+    }
     return difference;
 }
 
@@ -55,12 +56,10 @@ void Simplex::adopt(Row row, Difference difference) {
     makeBasic(row, tableau_[row].constant >= 0 ? difference.excess : difference.shortfall);
 }
 
-void Simplex::minimiseSum(std::span<const Variable> variables) {
+void Simplex::minimiseSum(std::span<const StoredVariable> variables) {
     setObjective(variables);
     minimise();
-    for (const auto& [variable, cost] : tableau_.takeObjective()) {
-        tableau_.fixAtZero(variable);
-    }
+    tableau_.fixObjectiveAtZero();
 }
 
 double Simplex::valueOf(Variable variable) const {
@@ -68,13 +67,20 @@ double Simplex::valueOf(Variable variable) const {
     return row ? tableau_[*row].constant : 0;
 }
 
+Variable Simplex::twinOf(Variable variable) const {
+    if (!firstDifference_ || variable < *firstDifference_) {
+        return 0;
+    }
+    return ((variable - *firstDifference_) ^ 1U) + *firstDifference_;
+}
+
 void Simplex::makeBasic(Row row, Variable variable) {
     tableau_.pivot(row, variable);
     columns_[variable].setBasicIn(row);
-    basicOf_[row] = variable;
+    basicOf_[row] = static_cast<StoredVariable>(variable);
 }
 
-void Simplex::setObjective(std::span<const Variable> variables) {
+void Simplex::setObjective(std::span<const StoredVariable> variables) {
     for (const Variable variable : variables) {
         tableau_.addToObjective(variable, 1);
     }
@@ -106,7 +112,7 @@ void Simplex::minimise() {
         const std::vector<Limit> limits = limitsToReach(entering);
         for (const Limit& limit : limits) {
             columns_[limit.basic].setBasicIn(std::nullopt);
-            makeBasic(limit.row, &limit == &limits.back() ? entering : columns_[limit.basic].twin());
+            makeBasic(limit.row, &limit == &limits.back() ? entering : twinOf(limit.basic));
             considerVariablesOf(tableau_[limit.row]);
         }
         --stepsLeft;
@@ -133,7 +139,7 @@ std::vector<Simplex::Limit> Simplex::limitsToReach(Variable entering) const {
     std::vector<Limit> limits = limitsOf(entering);
     double slope = objective.coefficient(entering);
     const auto stop = std::ranges::find_if(limits, [&](const Limit& limit) {
-        const Variable twin = columns_[limit.basic].twin();
+        const Variable twin = twinOf(limit.basic);
         const bool isTwinFixed = tableau_[limit.row].coefficient(twin) == 0;
         slope -= objective.coefficient(twin) * tableau_[limit.row].coefficient(entering);
         return isTwinFixed || slope > -epsilon;

@@ -5,9 +5,9 @@
 #include "platform/UI/detail/layout/Simplex.hpp"
 
 #include <cmath>
-#include <deque>
 #include <map>
 #include <numeric>
+#include <ranges>
 #include <variant>
 
 namespace platform::layout {
@@ -85,7 +85,8 @@ public:
 
     std::vector<double> values() const {
         std::vector<double> values(unknownCount_);
-        for (const auto& [unknown, expression] : definitions_) {
+        for (const auto& [unknown, row] : std::views::reverse(definitions_)) {
+            const LinearExpression& expression = tableau_[row];
             double value = expression.constant;
             for (const auto& [variable, coefficient] : expression.terms()) {
                 value += coefficient * (variable < unknownCount_ ? values[variable] : simplex_.valueOf(variable));
@@ -99,39 +100,40 @@ private:
     enum class Kind : std::uint8_t { exact, elastic, substituted };
 
     /// What is known of the row at the same position. There is one for each constraint, so it keeps its variables in 32
-    /// bits, as the simplex does.
+    /// bits, as the simplex does, and of its difference only the excess, which the shortfall follows.
     class Entry {
     public:
         Entry() = default;
         Entry(Simplex::Difference difference, std::optional<Variable> requiredError)
-            : kind(Kind::elastic), excess_(static_cast<std::uint32_t>(difference.excess)),
-              shortfall_(static_cast<std::uint32_t>(difference.shortfall)),
-              requiredError_(!requiredError                        ? Error::none
-                             : *requiredError == difference.excess ? Error::excess
-                                                                   : Error::shortfall) {}
+            : kind(Kind::elastic), requiredError_(!requiredError                        ? Error::none
+                                                  : *requiredError == difference.excess ? Error::excess
+                                                                                        : Error::shortfall),
+              excess_(static_cast<std::uint32_t>(difference.excess)) {}
 
         Kind kind = Kind::exact;
 
-        Simplex::Difference difference() const { return {excess_, shortfall_}; }
+        Simplex::Difference difference() const { return {excess_, excess_ + Variable{1}}; }
         /// For a required inequality, the half of its difference that violates it.
         std::optional<Variable> requiredError() const {
             if (requiredError_ == Error::none) {
                 return std::nullopt;
             }
-            return requiredError_ == Error::excess ? excess_ : shortfall_;
+            return requiredError_ == Error::excess ? excess_ : excess_ + Variable{1};
         }
 
     private:
         enum class Error : std::uint8_t { none, excess, shortfall };
 
-        std::uint32_t excess_ = 0;
-        std::uint32_t shortfall_ = 0;
+        // Beside `kind`, which keeps an entry in 8 bytes.
         Error requiredError_ = Error::none;
+        std::uint32_t excess_ = 0;
     };
+    static_assert(sizeof(Entry) == 8);
 
+    /// The unknown is what the row, set aside, adds up to.
     struct Definition {
-        Variable unknown;
-        LinearExpression expression;
+        std::uint32_t unknown;
+        Row row;
     };
 
     // A constraint is a row, and may add two variables.
@@ -140,6 +142,7 @@ private:
           simplex_(tableau_) {
         simplex_.reserve(constraintCount, variableCount + 2 * constraintCount);
         entries_.reserve(constraintCount);
+        definitions_.reserve(variableCount);
     }
 
     /// Notes what kind of row the constraint's expression became.
@@ -153,10 +156,10 @@ private:
             tableau_.addTerm(row, shortfall, 1);
             auto& errors = isRequired ? requiredErrors_ : optionalErrors_[constraint.priority];
             if (constraint.relation != Relation::greaterThanOrEqual) {
-                errors.push_back(excess);
+                errors.push_back(static_cast<Simplex::StoredVariable>(excess));
             }
             if (constraint.relation != Relation::lessThanOrEqual) {
-                errors.push_back(shortfall);
+                errors.push_back(static_cast<Simplex::StoredVariable>(shortfall));
             }
             entry = Entry(difference, isRequired ? std::optional(errors.back()) : std::nullopt);
         }
@@ -177,7 +180,7 @@ private:
         std::vector<Row> changed;
         while (const auto candidate = shortestFirst.pop()) {
             const auto [length, row] = *candidate;
-            const bool isCurrent = length == tableau_[row].size();
+            const bool isCurrent = entries_[row].kind == kind && length == tableau_[row].size();
             if (const auto unknown = isCurrent ? rarestUnknown(row) : std::nullopt) {
                 const std::span<const Row> rows = tableau_.rowsWith(*unknown);
                 changed.assign(rows.begin(), rows.end());
@@ -203,10 +206,10 @@ private:
 
     void define(Variable unknown, Row row) {
         tableau_.pivot(row, unknown);
-        LinearExpression expression = tableau_.take(row);
+        LinearExpression& expression = tableau_.setAside(row);
         expression.remove(unknown);
         expression.sortByVariable();
-        definitions_.push_front({unknown, std::move(expression)});
+        definitions_.push_back({static_cast<std::uint32_t>(unknown), row});
         entries_[row].kind = Kind::substituted;
     }
 
@@ -225,10 +228,10 @@ private:
     Tableau tableau_;
     Simplex simplex_;
     std::vector<Entry> entries_;
-    /// The latest first: a definition uses only unknowns that were defined after it, or never.
-    std::deque<Definition> definitions_;
-    std::vector<Variable> requiredErrors_;
-    std::map<UILayoutPriority, std::vector<Variable>, std::greater<>> optionalErrors_;
+    /// A definition uses only unknowns that were defined after it, or never.
+    std::vector<Definition> definitions_;
+    std::vector<Simplex::StoredVariable> requiredErrors_;
+    std::map<UILayoutPriority, std::vector<Simplex::StoredVariable>, std::greater<>> optionalErrors_;
 };
 
 /// The first required constraint that cannot hold along with the required ones before it, less those dropped, where

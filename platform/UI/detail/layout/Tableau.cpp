@@ -55,13 +55,11 @@ void Tableau::pivot(Row row, Variable variable) {
     }
 }
 
-LinearExpression Tableau::take(Row row) {
+LinearExpression& Tableau::setAside(Row row) {
     for (const auto& [variable, coefficient] : rows_[row].terms()) {
         noteInColumn(variable, row, false);
     }
-    LinearExpression taken = std::move(rows_[row]);
-    rows_[row].clear();
-    return taken;
+    return rows_[row];
 }
 
 void Tableau::fixAtZero(Variable variable) {

@@ -30,6 +30,7 @@ public:
     Row addRow(const LinearExpression& expression);
     /// Keeps the expression's terms where they are, in the memory that they came from.
     Row addRow(LinearExpression&& expression);
+    /// A row that was set aside reads as it was left.
     const LinearExpression& operator[](Row row) const { return rows_[row]; }
     /// In ascending order.
     std::span<const Row> rowsWith(Variable variable) const { return columns_[variable].values(); }
@@ -44,8 +45,9 @@ public:
     /// and substitutes that value in all other rows.
     void pivot(Row row, Variable variable);
 
-    /// Leaves the row empty. What it answers lives as long as the tableau.
-    LinearExpression take(Row row);
+    /// Takes the row out of the system: no column lists it any more and no operation changes it, so that it can be
+    /// read where it is, and changed only by the caller, for as long as the tableau lives.
+    LinearExpression& setAside(Row row);
 
     void fixAtZero(Variable variable);
 
@@ -56,8 +58,10 @@ public:
     void addToObjective(Variable variable, double coefficient) { objective_.add(variable, coefficient); }
     /// objective += factor × source
     void addToObjective(double factor, Row source);
-    /// Answers the objective's terms in the order of their variables, and leaves it empty.
-    std::vector<Term> takeObjective() { return objective_.take(); }
+    /// Fixes each variable of the objective at zero, in the order of the variables, and leaves it empty.
+    void fixObjectiveAtZero() {
+        objective_.take([this](const Term& term) { fixAtZero(term.variable); });
+    }
 
 private:
     void noteInColumn(Variable variable, Row row, bool isPresent);
