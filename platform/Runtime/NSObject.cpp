@@ -32,10 +32,16 @@ std::string NSObject::description() const {
 }
 
 void NSObject::setAssociatedObject(const void* key, std::any value) {
+    if (!associations_) {
+        if (!value.has_value()) {
+            return;
+        }
+        associations_ = std::make_unique<std::map<const void*, std::any>>();
+    }
     // The old value goes last: its destructor may look at this object.
-    const auto old = associations_.extract(key);
+    const auto old = associations_->extract(key);
     if (value.has_value()) {
-        associations_.emplace(key, std::move(value));
+        associations_->emplace(key, std::move(value));
     }
 }
 

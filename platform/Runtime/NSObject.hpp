@@ -44,8 +44,11 @@ public:
     /// Null when nothing of that type is kept under the key.
     template <class T>
     const T* associatedObject(const void* key) const {
-        const auto entry = associations_.find(key);
-        return entry != associations_.end() ? std::any_cast<T>(&entry->second) : nullptr;
+        if (!associations_) {
+            return nullptr;
+        }
+        const auto entry = associations_->find(key);
+        return entry != associations_->end() ? std::any_cast<T>(&entry->second) : nullptr;
     }
 
 protected:
@@ -58,7 +61,8 @@ private:
     friend class Class;
 
     Class* class_ = nullptr;
-    std::map<const void*, std::any> associations_;
+    /// Made with the first entry: few objects have any, and every object pays for the room.
+    std::unique_ptr<std::map<const void*, std::any>> associations_;
 };
 
 /// The class of a type, given the class of the type itself or of its nearest ancestor that declares one.
