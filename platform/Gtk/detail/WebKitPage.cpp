@@ -399,7 +399,7 @@ void WebKitPage::decideAction(WebKitPolicyDecision* decision) {
     } else if (webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
                clickedLinks_.waitsFor(noted.uri)) {
         if (const auto decided = clickedLinks_.take(noted.uri, std::shared_ptr(retainObject(decision)))) {
-            followUsersLink(*decided);
+            clickDecided(*decided);
         }
     } else {
         note(std::move(noted));

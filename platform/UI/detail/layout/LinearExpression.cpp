@@ -102,11 +102,6 @@ void LinearExpression::sortByVariable() {
     }
 }
 
-void LinearExpression::clear() {
-    constant = 0;
-    release();
-}
-
 std::optional<std::size_t> LinearExpression::find(Variable variable) const {
     if (isIndexed()) {
         return index().find(terms(), variable);

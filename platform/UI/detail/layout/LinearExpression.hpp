@@ -48,8 +48,6 @@ public:
     void divideBy(double divisor);
     /// Puts the terms in the order of their variables, so that a sum over them is the same however they came about.
     void sortByVariable();
-    /// Gives its memory back.
-    void clear();
 
 private:
     std::optional<std::size_t> find(Variable variable) const;

@@ -49,8 +49,6 @@ public:
     /// read where it is, and changed only by the caller, for as long as the tableau lives.
     LinearExpression& setAside(Row row);
 
-    void fixAtZero(Variable variable);
-
     /// The sum that is being minimised. Pivots substitute in it as in the rows, but no column lists it: it has most of
     /// the variables, and lasts for one priority only.
     const DenseExpression& objective() const { return objective_; }
@@ -64,6 +62,7 @@ public:
     }
 
 private:
+    void fixAtZero(Variable variable);
     void noteInColumn(Variable variable, Row row, bool isPresent);
 
     /// The rows that have the variable. Most variables are in a few rows, which it keeps inside itself, so that reading
