@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -113,13 +115,20 @@ TEST(WKWebView, AnAnswerComesBehindWhatThePagePostedBeforeItAndEachCrossingIsLet
     engine.page().answer(Value(1));
     engine.page().postJSON({{"small", "2"}});
     engine.page().answer(Value(2));
-    EXPECT_THAT(recorder->received, IsEmpty());
-    EXPECT_EQ(engine.page().crossingsHeld(), 3);
+    const std::vector<std::string> inOrder{"long aaaaaaaaaaaa… from https://shop.test",
+                                           "small 1 from https://shop.test", "answer 1",
+                                           "small 2 from https://shop.test", "answer 2"};
+    // Nothing comes while the long body is read; a worker that was done with it before the page's next message lets
+    // what came by then go at once, in order, and only the crossings heard are let go.
+    const std::vector<std::string> early = recorder->received;
+    ASSERT_LE(early.size(), inOrder.size());
+    EXPECT_THAT(early, ElementsAreArray(inOrder.begin(), inOrder.begin() + std::ssize(early)));
+    const auto crossingsHeard =
+        std::ranges::count_if(early, [](const std::string& line) { return line.find(" from ") != std::string::npos; });
+    EXPECT_EQ(engine.page().crossingsHeld(), 3 - crossingsHeard);
 
-    ASSERT_TRUE(support::waitUntil([&] { return recorder->received.size() == 5; }));
-    EXPECT_THAT(recorder->received,
-                ElementsAre("long aaaaaaaaaaaa… from https://shop.test", "small 1 from https://shop.test", "answer 1",
-                            "small 2 from https://shop.test", "answer 2"));
+    ASSERT_TRUE(support::waitUntil([&] { return recorder->received.size() == inOrder.size(); }));
+    EXPECT_THAT(recorder->received, ElementsAreArray(inOrder));
     EXPECT_EQ(engine.page().crossingsHeld(), 0);
 }
 
@@ -162,12 +171,14 @@ TEST(WKWebView, AViewThatGoesWhileALongBodyIsReadDropsWhatWaits) {
 
     engine.pages().at(0)->postJSON({{"long", longBody('d')}});
     engine.pages().at(0)->postJSON({{"small", "1"}});
+    // Only a worker that was done with the body before the page's next message lets anything go this early.
+    const std::vector<std::string> heardBeforeGoing = gone->received;
     gone->view.reset();
     engine.page().postJSON({{"long", longBody('e')}});
 
     ASSERT_TRUE(support::waitUntil([&] { return !staying->received.empty(); }));
     support::drainMainQueue();
-    EXPECT_THAT(gone->received, IsEmpty());
+    EXPECT_EQ(gone->received, heardBeforeGoing);
     EXPECT_THAT(staying->received, ElementsAre("long eeeeeeeeeeee… from https://shop.test"));
 }
 
