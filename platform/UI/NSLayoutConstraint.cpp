@@ -63,7 +63,7 @@ void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
 }
 
 bool NSLayoutConstraint::isActive() const {
-    return binding_ != nullptr;
+    return static_cast<bool>(binding_);
 }
 
 void NSLayoutConstraint::setActive(bool active) {
@@ -85,8 +85,7 @@ void NSLayoutConstraint::bind() {
         NSLog("Cannot activate " + description() + ": its views have no common ancestor");
         return;
     }
-    binding_ = std::make_unique<layout::Binding>(strong(this), *holder, Node::of(*first),
-                                                 second ? &Node::of(*second) : nullptr);
+    binding_.emplace(strong(this), *holder, Node::of(*first), second ? &Node::of(*second) : nullptr);
 }
 
 std::string NSLayoutConstraint::description() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Runtime/NSObject.hpp"
+#include "platform/Runtime/OptionalInPlace.hpp"
 #include "platform/UI/Geometry.hpp"
 
 #include <array>
@@ -69,15 +70,15 @@ private:
 
     void bind();
 
-    // The numbers come first and together, since a layout pass reads them of many constraints.
+    // The numbers and the binding come first and together, since a layout pass reads them of many constraints.
     CGFloat multiplier_;
     CGFloat constant_;
     UILayoutPriority priority_ = UILayoutPriorityRequired;
     Relation relation_;
+    /// None while inactive.
+    OptionalInPlace<layout::Binding, 56, 8> binding_;
     Item first_;
     Item second_;
-    /// Null while inactive.
-    std::unique_ptr<layout::Binding> binding_;
 };
 
 using NSLayoutConstraints = std::vector<std::shared_ptr<NSLayoutConstraint>>;

@@ -1,5 +1,6 @@
 #include "platform/Runtime/ClassBuilder.hpp"
 #include "platform/Runtime/Diagnostics.hpp"
+#include "platform/Runtime/OptionalInPlace.hpp"
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,44 @@ TEST(Diagnostics, AGuardedExceptionIsLoggedAndGoesNoFurther) {
     testing::internal::CaptureStderr();
     runGuarded([] { throw std::runtime_error("out of oil"); });
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::EndsWith("] Uncaught exception: out of oil\n"));
+}
+
+/// Notes, as it is made and destroyed, whether its room says that it holds an object.
+struct Witness;
+using Room = OptionalInPlace<Witness, 48, 8>;
+
+struct Witness {
+    Witness(const Room& room, std::vector<std::string>& notes, std::string name)
+        : room(room), notes(notes), name(std::move(name)) {
+        notes.push_back("made " + this->name + (room ? " in a full room" : " in an empty room"));
+    }
+    Witness(const Witness&) = delete;
+    Witness& operator=(const Witness&) = delete;
+    ~Witness() { notes.push_back("destroyed " + name + (room ? " in a full room" : " in an empty room")); }
+
+    const Room& room;
+    std::vector<std::string>& notes;
+    std::string name;
+};
+
+TEST(OptionalInPlace, HoldsNoObjectWhileOneIsMadeOrDestroyedAndDestroysWhatItHolds) {
+    std::vector<std::string> notes;
+    {
+        Room room;
+        EXPECT_FALSE(room);
+        room.emplace(room, notes, "first");
+        EXPECT_TRUE(room);
+        EXPECT_EQ(room->name, "first");
+        room.emplace(room, notes, "second");
+        EXPECT_EQ((*room).name, "second");
+        room.reset();
+        EXPECT_FALSE(room);
+        room.reset();
+        room.emplace(room, notes, "third");
+    }
+    EXPECT_THAT(notes, testing::ElementsAre("made first in an empty room", "destroyed first in an empty room",
+                                            "made second in an empty room", "destroyed second in an empty room",
+                                            "made third in an empty room", "destroyed third in an empty room"));
 }
 
 } // namespace

@@ -12,8 +12,8 @@ namespace platform::layout {
 /// What a constraint means for its views while it is active, and what keeps the constraint alive meanwhile. It is known
 /// to its holder and to every view on the way from its two items to the holder, and ends before any of them leaves the
 /// holder or is destroyed, so those ways stay as they were when it began. Its terms follow from them and from the
-/// constraint's numbers, which it reads where they are: a pass over many constraints then meets few cache lines for
-/// each.
+/// constraint's numbers, which it reads where they are, beside it inside the constraint: a pass over many constraints
+/// then meets few cache lines for each.
 class Binding {
 public:
     /// `second` may be null; `holder` is the views' nearest common ancestor.
