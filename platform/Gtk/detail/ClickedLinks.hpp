@@ -3,6 +3,8 @@
 #include "platform/Gtk/detail/MainFrameWatch.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ranges>
 #include <string_view>
