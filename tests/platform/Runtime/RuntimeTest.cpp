@@ -120,10 +120,10 @@ TEST(Diagnostics, AGuardedExceptionIsLoggedAndGoesNoFurther) {
 
 /// Notes, as it is made and destroyed, whether its room says that it holds an object.
 struct Witness;
-using Room = OptionalInPlace<Witness, 48, 8>;
+using WitnessRoom = OptionalInPlace<Witness, 48, 8>;
 
 struct Witness {
-    Witness(const Room& room, std::vector<std::string>& notes, std::string name)
+    Witness(const WitnessRoom& room, std::vector<std::string>& notes, std::string name)
         : room(room), notes(notes), name(std::move(name)) {
         notes.push_back("made " + this->name + (room ? " in a full room" : " in an empty room"));
     }
@@ -131,7 +131,7 @@ struct Witness {
     Witness& operator=(const Witness&) = delete;
     ~Witness() { notes.push_back("destroyed " + name + (room ? " in a full room" : " in an empty room")); }
 
-    const Room& room;
+    const WitnessRoom& room;
     std::vector<std::string>& notes;
     std::string name;
 };
@@ -139,7 +139,7 @@ struct Witness {
 TEST(OptionalInPlace, HoldsNoObjectWhileOneIsMadeOrDestroyedAndDestroysWhatItHolds) {
     std::vector<std::string> notes;
     {
-        Room room;
+        WitnessRoom room;
         EXPECT_FALSE(room);
         room.emplace(room, notes, "first");
         EXPECT_TRUE(room);
